@@ -1,0 +1,35 @@
+#include "app/program.h"
+
+#include "app/main_menu.h"
+#include "platform/console.h"
+#include "platform/process.h"
+#include "tui/screen.h"
+
+namespace keytune {
+namespace {
+
+constexpr unsigned MONOCHROME_TEXT_MODE = 7;
+constexpr std::uint16_t MONOCHROME_SEGMENT = 0xB000;
+constexpr std::uint16_t COLOUR_SEGMENT = 0xB800;
+constexpr std::uint8_t LIGHT_GREY_ON_BLACK = 0x07;
+
+}  // namespace
+
+unsigned get_video_mode() { return video_mode() & 0xFF; }
+
+void run_program() {
+  const bool monochrome = get_video_mode() == MONOCHROME_TEXT_MODE;
+  screen_state.colour_flag = monochrome ? 0 : 1;
+  screen_state.text_segment = monochrome ? MONOCHROME_SEGMENT : COLOUR_SEGMENT;
+
+  set_print_colour(colour(COLOUR_SCREEN));
+  console_set_attribute(colour(COLOUR_SCREEN));
+  console_clear();
+
+  main_menu();
+
+  console_set_attribute(LIGHT_GREY_ON_BLACK);
+  console_clear();
+}
+
+}  // namespace keytune

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace keytune {
+
+// The BIOS video mode, as the display reports it.
+unsigned get_video_mode();
+
+// The whole program on the attached terminal: detects the display, runs the
+// top-level menu and leaves a cleared light-grey screen.
+void run_program();
+
+}  // namespace keytune

@@ -1,0 +1,111 @@
+#include "platform/cursor_motion.h"
+
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace keytune {
+namespace {
+
+// Most line feeds worth sending before CUD is as short.
+constexpr int MAX_LINE_FEEDS = 3;
+// Most backspaces worth sending before CUB is as short.
+constexpr int MAX_BACKSPACES = 3;
+
+// Only the number of bytes of a move: the planner weighs many moves and
+// sends few, and both must make the same choice.
+struct ByteCount {
+  std::size_t bytes = 0;
+  std::size_t size() const { return bytes; }
+  ByteCount& operator+=(const ByteCount& more) {
+    bytes += more.bytes;
+    return *this;
+  }
+};
+
+template <typename Text>
+Text literal(std::string_view text) {
+  if constexpr (std::is_same_v<Text, ByteCount>) return {text.size()};
+  else return Text(text);
+}
+
+template <typename Text>
+Text number(int value) {
+  if constexpr (std::is_same_v<Text, ByteCount>) return {value < 10 ? 1u : value < 100 ? 2u : 3u};
+  else return std::to_string(value);
+}
+
+template <typename Text>
+Text repeated(int count, char byte) {
+  if constexpr (std::is_same_v<Text, ByteCount>) return {static_cast<std::size_t>(count)};
+  else return Text(static_cast<std::size_t>(count), byte);
+}
+
+template <typename Text, typename... Parts>
+Text joined(const Parts&... parts) {
+  Text text{};
+  ((text += parts), ...);
+  return text;
+}
+
+template <typename Text>
+void keep_shorter(Text& best, Text candidate) {
+  if (candidate.size() < best.size()) best = std::move(candidate);
+}
+
+// CSI with a count that defaults to 1.
+template <typename Text>
+Text csi(int count, char final_byte) {
+  const std::string_view final_text(&final_byte, 1);
+  if (count == 1) return joined<Text>(literal<Text>("\x1b["), literal<Text>(final_text));
+  return joined<Text>(literal<Text>("\x1b["), number<Text>(count), literal<Text>(final_text));
+}
+
+template <typename Text>
+Text absolute(CellPosition to) {
+  Text text = literal<Text>("\x1b[");
+  if (to.row > 0 || to.column > 0) text += number<Text>(to.row + 1);
+  if (to.column > 0) text += joined<Text>(literal<Text>(";"), number<Text>(to.column + 1));
+  text += literal<Text>("H");
+  return text;
+}
+
+// Within the row the cursor is on.
+template <typename Text>
+Text horizontal(int from, int to) {
+  if (from == to) return {};
+  if (to == 0) return literal<Text>("\r");
+  const int back = from - to;
+  Text best = back < 0                 ? csi<Text>(-back, 'C')
+              : back <= MAX_BACKSPACES ? repeated<Text>(back, '\b')
+                                       : csi<Text>(back, 'D');
+  keep_shorter(best, csi<Text>(to + 1, 'G'));
+  keep_shorter(best, joined<Text>(literal<Text>("\r"), csi<Text>(to, 'C')));
+  return best;
+}
+
+template <typename Text>
+Text motion(std::optional<CellPosition> from, CellPosition to) {
+  Text best = absolute<Text>(to);
+  if (!from) return best;
+  const int down = to.row - from->row;
+  Text vertical{};
+  if (down < 0) vertical = csi<Text>(-down, 'A');
+  if (down > 0) vertical = csi<Text>(down, 'B');
+  keep_shorter(best, joined<Text>(vertical, horizontal<Text>(from->column, to.column)));
+  if (down > 0 && down <= MAX_LINE_FEEDS) {
+    const Text to_first_column = literal<Text>(from->column == 0 ? "" : "\r");
+    keep_shorter(best, joined<Text>(to_first_column, repeated<Text>(down, '\n'), horizontal<Text>(0, to.column)));
+  }
+  return best;
+}
+
+}  // namespace
+
+std::string cursor_motion(std::optional<CellPosition> from, CellPosition to) { return motion<std::string>(from, to); }
+
+std::size_t cursor_motion_size(std::optional<CellPosition> from, CellPosition to) {
+  return motion<ByteCount>(from, to).size();
+}
+
+}  // namespace keytune

@@ -1,0 +1,58 @@
+#pragma once
+// Turns the bytes a terminal sends into the keys the PC keyboard BIOS would
+// report: text, control keys, and the escape sequences of xterm, the Linux
+// console, rxvt, PuTTY and tmux/screen. Time is passed in, so the Esc timeout
+// runs on whatever clock the caller keeps.
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/bios_keys.h"
+
+namespace keytune {
+
+// How the terminal encodes characters beyond ASCII.
+enum class InputEncoding {
+  Utf8,
+  Latin1,  // a byte 128-255 is that ISO-8859-1 code point
+};
+
+struct DecodeStep {
+  std::size_t consumed = 0;    // bytes taken from the front; 0: an incomplete sequence, wait for more
+  std::optional<BiosKey> key;  // the key they make, or none when they are swallowed
+};
+
+// Decodes the first key at the front of `input` (not empty). `complete` says
+// no more bytes will come soon (the Esc timeout elapsed), so anything partial
+// is resolved now: a lone Esc is the Esc key, a cut-off sequence is swallowed.
+DecodeStep decode_key(std::string_view input, bool complete, InputEncoding encoding);
+
+// Collects the bytes of the terminal and hands out keys, resolving a lone Esc
+// or a cut-off sequence once no byte has come for the Esc timeout.
+class KeyDecoder {
+ public:
+  explicit KeyDecoder(InputEncoding encoding, std::chrono::milliseconds esc_timeout = std::chrono::milliseconds(40));
+
+  void feed(std::string_view bytes, std::chrono::milliseconds now);
+
+  // The next key ready at `now`, if any.
+  std::optional<BiosKey> next(std::chrono::milliseconds now);
+
+  // When the bytes still waiting (a partial sequence, once next() has
+  // returned none) time out; none while nothing waits.
+  std::optional<std::chrono::milliseconds> deadline() const;
+
+ private:
+  void compact();
+
+  InputEncoding encoding_;
+  std::chrono::milliseconds esc_timeout_;
+  std::string buffer_;
+  std::size_t position_ = 0;   // first byte not yet decoded
+  std::size_t timed_out_ = 0;  // bytes before this index waited past the timeout before more came
+  std::chrono::milliseconds last_input_{0};
+};
+
+}  // namespace keytune

@@ -1,0 +1,29 @@
+#pragma once
+// How a DOS text attribute looks on an ANSI terminal, and the shortest SGR
+// sequence that switches the terminal from one look to another.
+#include <cstdint>
+#include <string>
+
+namespace keytune {
+
+struct Rendition {
+  std::uint8_t foreground = 39;  // SGR colour code; 39 and 49 are the terminal's own colours
+  std::uint8_t background = 49;
+  bool bold = false;
+  bool underline = false;
+  bool blink = false;
+  bool reverse = false;
+
+  bool has_effects() const { return bold || underline || blink || reverse; }
+  friend bool operator==(const Rendition&, const Rendition&) = default;
+};
+
+// The look of an attribute on a terminal with this many colours: 16 or more
+// use the bright colour codes, 8 show a bright foreground as bold, fewer
+// show the monochrome adapter's renditions.
+Rendition rendition_of(std::uint8_t attribute, int colours);
+
+// The shortest SGR sequence from one look to the other; empty when equal.
+std::string sgr_change(const Rendition& from, const Rendition& to);
+
+}  // namespace keytune

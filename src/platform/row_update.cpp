@@ -1,0 +1,243 @@
+#include "platform/row_update.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <vector>
+
+namespace keytune {
+namespace {
+
+constexpr int UNREACHED = std::numeric_limits<int>::max();
+constexpr int NONE = -1;
+constexpr int SET_SIZE = static_cast<int>(ENTER_LINE_DRAWING.size());
+
+// ECH: blanks `count` cells from the cursor on, which stays where it is.
+std::string erase_characters(int count) {
+  return count == 1 ? std::string("\x1b[X") : "\x1b[" + std::to_string(count) + 'X';
+}
+
+int sgr_size(const Rendition& from, const Rendition& to) { return static_cast<int>(sgr_change(from, to).size()); }
+
+int erase_size(int count) {
+  static const auto sizes = [] {
+    std::array<int, SCREEN_COLUMNS + 1> all{};
+    for (int each = 1; each <= SCREEN_COLUMNS; ++each) all[each] = static_cast<int>(erase_characters(each).size());
+    return all;
+  }();
+  return sizes[count];
+}
+
+enum class Action : std::uint8_t {
+  START,  // move to the first cell to send
+  GLYPH,  // send the cell's glyph
+  SKIP,   // move over unchanged cells
+  ERASE,  // ECH over blanks, then move on to the next changed cell
+  STOP,   // the row is done
+};
+
+struct Step {
+  int cost = UNREACHED;
+  Action action = Action::START;
+  int from = NONE;  // the state the step leaves, NONE for START
+  int count = 0;    // cells erased
+};
+
+// A shortest path over the states (column, pen, character set) with the
+// cursor at that column and every cell left of it done. All steps go
+// rightwards, so one pass in column order settles every state.
+class RowPlanner {
+ public:
+  RowPlanner(int row, RowDrawings wanted, RowAppearances shown, const TerminalState& state, bool bce)
+      : row_(row), wanted_(wanted), start_(state) {
+    pens_.push_back(state.pen);
+    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+      const Rendition& rendition = wanted[column].appearance.rendition;
+      const auto known = std::find(pens_.begin(), pens_.end(), rendition);
+      pen_of_[column] = static_cast<int>(known - pens_.begin());
+      if (known == pens_.end()) pens_.push_back(rendition);
+    }
+    const int pens = pen_count();
+    pen_changes_.assign(pens * pens, NONE);
+    next_changed_[SCREEN_COLUMNS] = SCREEN_COLUMNS;
+    blank_run_end_[SCREEN_COLUMNS] = SCREEN_COLUMNS;
+    for (int column = SCREEN_COLUMNS - 1; column >= 0; --column) {
+      const Appearance& appearance = wanted[column].appearance;
+      next_changed_[column] = appearance != shown[column] ? column : next_changed_[column + 1];
+      const bool erasable = appearance.glyph == BLANK_GLYPH && !appearance.rendition.has_effects() &&
+                            (bce || appearance.rendition == Rendition{});
+      const bool run_goes_on = column + 1 < SCREEN_COLUMNS && wanted[column + 1].appearance == appearance;
+      blank_run_end_[column] = !erasable ? column : run_goes_on ? blank_run_end_[column + 1] : column + 1;
+    }
+    steps_.resize((SCREEN_COLUMNS + 1) * pens * 2);
+    motion_costs_.fill(NONE);
+    onward_motions_.fill(NONE);
+  }
+
+  void solve(const NextStop& next) {
+    next_ = next;
+    if (next.rendition) {
+      for (const Rendition& pen : pens_) onward_pen_change_.push_back(sgr_size(pen, *next.rendition));
+    }
+    const int set = start_.line_drawing ? 1 : 0;
+    for (int column = 0; column <= next_changed_[0]; ++column) {
+      const int cost = static_cast<int>(cursor_motion_size(start_.cursor, {column, row_}));
+      relax(state(column, 0, set), {cost, Action::START, NONE, 0});
+    }
+    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+      for (int pen = 0; pen < pen_count(); ++pen) {
+        for (int set = 0; set < 2; ++set) leave(column, pen, set);
+      }
+    }
+    for (int pen = 0; pen < pen_count(); ++pen) {
+      for (int set = 0; set < 2; ++set) {
+        const int from = state(SCREEN_COLUMNS, pen, set);
+        const int cost = steps_[from].cost;
+        if (cost != UNREACHED) finish({cost + onward_cost(std::nullopt, pen, set), Action::STOP, from, 0});
+      }
+    }
+  }
+
+  void replay(RowAppearances shown, TerminalState& terminal, std::string& out) const {
+    std::vector<std::pair<Step, int>> path{{finish_, NONE}};
+    for (int at = finish_.from; at != NONE; at = steps_[at].from) path.emplace_back(steps_[at], at);
+    std::reverse(path.begin(), path.end());
+    for (const auto& [step, to] : path) {
+      const int column = step.from == NONE ? 0 : column_of(step.from);
+      switch (step.action) {
+        case Action::GLYPH: send_glyph(column, shown, terminal, out); break;
+        case Action::ERASE: erase(column, step.count, shown, terminal, out); break;
+        case Action::START:
+        case Action::SKIP:
+        case Action::STOP: break;
+      }
+      if (to != NONE && step.action != Action::GLYPH) move(column_of(to), terminal, out);
+    }
+  }
+
+ private:
+  int pen_count() const { return static_cast<int>(pens_.size()); }
+  bool changed(int column) const { return next_changed_[column] == column; }
+  int state(int column, int pen, int set) const { return (column * pen_count() + pen) * 2 + set; }
+  int column_of(int state) const { return state / (pen_count() * 2); }
+
+  int pen_change(int from, int to) {
+    int& size = pen_changes_[from * pen_count() + to];
+    if (size == NONE) size = sgr_size(pens_[from], pens_[to]);
+    return size;
+  }
+
+  // The planner weighs the same moves along the row again and again.
+  int motion_cost(int from, int to) {
+    int& cost = motion_costs_[from * SCREEN_COLUMNS + to];
+    if (cost == NONE) cost = static_cast<int>(cursor_motion_size(CellPosition{from, row_}, {to, row_}));
+    return cost;
+  }
+
+  // What leaving the row this way costs in the first steps of the next one.
+  int onward_cost(std::optional<CellPosition> cursor, int pen, int set) {
+    int& motion = onward_motions_[cursor ? cursor->column : SCREEN_COLUMNS];
+    if (motion == NONE) motion = static_cast<int>(cursor_motion_size(cursor, next_.position));
+    return motion + (next_.rendition ? onward_pen_change_[pen] : set * SET_SIZE);
+  }
+
+  void relax(int to, const Step& step) {
+    if (step.cost < steps_[to].cost) steps_[to] = step;
+  }
+
+  void finish(const Step& step) {
+    if (step.cost < finish_.cost) finish_ = step;
+  }
+
+  void leave(int column, int pen, int set) {
+    const int from = state(column, pen, set);
+    const int cost = steps_[from].cost;
+    if (cost == UNREACHED) return;
+    const CellPosition here{column, row_};
+
+    const CellDrawing& drawing = wanted_[column];
+    const int set_after = drawing.charset == Charset::EITHER ? set : drawing.charset == Charset::LINE_DRAWING ? 1 : 0;
+    const int glyph_cost =
+        pen_change(pen, pen_of_[column]) + (set_after != set ? SET_SIZE : 0) + static_cast<int>(drawing.text.size());
+    relax(state(column + 1, pen_of_[column], set_after), {cost + glyph_cost, Action::GLYPH, from, 0});
+
+    if (next_changed_[column] > column) move_on({cost, Action::SKIP, from, 0}, here, column, pen, set);
+
+    // An erase ends with the run or with a stretch of changed cells in it:
+    // stopping short of either saves at most a digit and leaves cells to send.
+    const int blank_pen = pen_of_[column];
+    const int run_end = blank_run_end_[column];
+    for (int end = column + 1; end <= run_end; ++end) {
+      if (end < run_end && !(changed(end - 1) && !changed(end))) continue;
+      const int erase_cost = cost + pen_change(pen, blank_pen) + erase_size(end - column);
+      move_on({erase_cost, Action::ERASE, from, end - column}, here, end, blank_pen, set);
+    }
+  }
+
+  // From a cursor left at `here` with every cell before `done` up to date: on
+  // to the next changed cell, or the row is finished.
+  void move_on(Step step, CellPosition here, int done, int pen, int set) {
+    const int next = next_changed_[done];
+    if (next == SCREEN_COLUMNS) {
+      step.cost += onward_cost(here, pen, set);
+      finish(step);
+    } else {
+      step.cost += motion_cost(here.column, next);
+      relax(state(next, pen, set), step);
+    }
+  }
+
+  void change_pen(const Rendition& rendition, TerminalState& terminal, std::string& out) const {
+    out += sgr_change(terminal.pen, rendition);
+    terminal.pen = rendition;
+  }
+
+  void send_glyph(int column, RowAppearances shown, TerminalState& terminal, std::string& out) const {
+    const CellDrawing& drawing = wanted_[column];
+    change_pen(drawing.appearance.rendition, terminal, out);
+    if (drawing.charset != Charset::EITHER && terminal.line_drawing != (drawing.charset == Charset::LINE_DRAWING)) {
+      terminal.line_drawing = !terminal.line_drawing;
+      out += terminal.line_drawing ? ENTER_LINE_DRAWING : LEAVE_LINE_DRAWING;
+    }
+    out += drawing.text;
+    shown[column] = drawing.appearance;
+    terminal.cursor = column + 1 < SCREEN_COLUMNS ? std::optional<CellPosition>({column + 1, row_}) : std::nullopt;
+  }
+
+  void erase(int column, int count, RowAppearances shown, TerminalState& terminal, std::string& out) const {
+    change_pen(wanted_[column].appearance.rendition, terminal, out);
+    out += erase_characters(count);
+    std::fill_n(shown.begin() + column, count, wanted_[column].appearance);
+  }
+
+  void move(int column, TerminalState& terminal, std::string& out) const {
+    out += cursor_motion(terminal.cursor, {column, row_});
+    terminal.cursor = CellPosition{column, row_};
+  }
+
+  int row_;
+  RowDrawings wanted_;
+  TerminalState start_;
+  NextStop next_{};
+  std::vector<Rendition> pens_;         // the pen at the start of the row, then each rendition the row wants
+  std::vector<int> pen_changes_;        // SGR bytes from one pen to another, NONE until weighed
+  std::vector<int> onward_pen_change_;  // SGR bytes from each pen to the next stop's
+  std::array<int, SCREEN_COLUMNS> pen_of_{};
+  std::array<int, SCREEN_COLUMNS + 1> next_changed_{};             // the first changed cell from a column on
+  std::array<int, SCREEN_COLUMNS + 1> blank_run_end_{};            // past the erasable blanks like the one at a column
+  std::array<int, SCREEN_COLUMNS * SCREEN_COLUMNS> motion_costs_;  // from column to column, NONE until weighed
+  std::array<int, SCREEN_COLUMNS + 1> onward_motions_;             // to the next stop, from each column or unknown
+  std::vector<Step> steps_;                                        // the cheapest way into each state
+  Step finish_;
+};
+
+}  // namespace
+
+void update_row(int row, RowDrawings wanted, RowAppearances shown, TerminalState& state, bool bce, const NextStop& next,
+                std::string& out) {
+  RowPlanner planner(row, wanted, shown, state, bce);
+  planner.solve(next);
+  planner.replay(shown, state, out);
+}
+
+}  // namespace keytune

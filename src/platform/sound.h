@@ -1,0 +1,11 @@
+#pragma once
+// The PC speaker and the millisecond delay.
+
+namespace keytune {
+
+void tone_on(unsigned frequency_hz);
+void tone_off();
+// Shows the current screen, then waits.
+void delay_ms(unsigned milliseconds);
+
+}  // namespace keytune

@@ -1,0 +1,153 @@
+#include "platform/tty/real_terminal.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace keytune {
+namespace {
+
+constexpr unsigned MONOCHROME_TEXT_MODE = 7;
+constexpr unsigned COLOUR_TEXT_MODE = 3;
+// The terminal went away under us (end of input or a hang-up).
+constexpr int TERMINAL_LOST_EXIT_CODE = 1;
+
+std::chrono::milliseconds now() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+void write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        pollfd out{fd, POLLOUT, 0};
+        ::poll(&out, 1, 100);
+        continue;
+      }
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+}  // namespace
+
+RealTerminal::RealTerminal(const TerminalProfile& profile)
+    : session_(STDIN_FILENO),
+      writer_(profile.caps),
+      decoder_(profile.caps.utf8 ? InputEncoding::Utf8 : InputEncoding::Latin1),
+      video_mode_(profile.no_colour_requested || profile.caps.colours < 8 ? MONOCHROME_TEXT_MODE : COLOUR_TEXT_MODE) {
+  check_size();
+}
+
+void RealTerminal::send(std::string_view bytes) { write_all(STDOUT_FILENO, bytes); }
+
+void RealTerminal::check_size() {
+  winsize size{};
+  int columns = SCREEN_COLUMNS;
+  int rows = SCREEN_ROWS;
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+    columns = size.ws_col;
+    rows = size.ws_row;
+  }
+  const bool too_small = columns < SCREEN_COLUMNS || rows < SCREEN_ROWS;
+  if (too_small) {
+    show_size_message(columns, rows);
+  } else if (too_small_ || !has_frame_) {
+    writer_.invalidate();
+  }
+  too_small_ = too_small;
+  if (!too_small_ && has_frame_) send(writer_.render(last_cells_, last_cursor_column_, last_cursor_row_));
+}
+
+void RealTerminal::show_size_message(int columns, int rows) {
+  char message[128];
+  std::snprintf(message, sizeof message, "KEYTUNE needs a terminal of at least 80x25; this one is %dx%d.", columns, rows);
+  std::string_view text = message;
+  if (text.size() > static_cast<std::size_t>(columns)) {
+    std::snprintf(message, sizeof message, "Need 80x25, have %dx%d", columns, rows);
+    text = message;
+    if (text.size() > static_cast<std::size_t>(columns)) text = text.substr(0, static_cast<std::size_t>(columns));
+  }
+  send("\x1b[0m\x1b(B\x1b[H\x1b[2J");
+  send(text);
+  writer_.invalidate();
+}
+
+void RealTerminal::present(const TextMemory& cells, int cursor_column, int cursor_row) {
+  last_cells_ = cells;
+  last_cursor_column_ = cursor_column;
+  last_cursor_row_ = cursor_row;
+  has_frame_ = true;
+  if (too_small_) return;
+  send(writer_.render(cells, cursor_column, cursor_row));
+}
+
+BiosKey RealTerminal::wait_key() {
+  for (;;) {
+    if (session_.take_continued()) {
+      writer_.invalidate();
+      check_size();
+    }
+    if (session_.take_resize()) check_size();
+    if (const auto key = decoder_.next(now())) {
+      if (!too_small_) return *key;
+      continue;
+    }
+    int timeout_ms = -1;
+    if (const auto deadline = decoder_.deadline()) {
+      timeout_ms = static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, (*deadline - now()).count()));
+    }
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {session_.wake_fd(), POLLIN, 0}};
+    if (::poll(fds, 2, timeout_ms) < 0) {
+      if (errno == EINTR) continue;
+      terminal_lost();
+    }
+    if (fds[1].revents & POLLIN) {
+      char drain[64];
+      while (::read(session_.wake_fd(), drain, sizeof drain) > 0) {
+      }
+    }
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+      char bytes[4096];
+      const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+      if (count > 0) {
+        decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)), now());
+      } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+        terminal_lost();
+      }
+    }
+  }
+}
+
+void RealTerminal::tone_on(unsigned) { send("\a"); }
+
+void RealTerminal::delay(unsigned milliseconds) {
+  timespec remaining{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1'000'000L};
+  while (::nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
+  }
+}
+
+void RealTerminal::finish() { session_.restore(); }
+
+void RealTerminal::exit_process(int code) {
+  session_.restore();
+  // The message goes below the last frame, where the shell carries on.
+  send("\x1b[25;1H\r\n");
+  write_all(STDOUT_FILENO, standard_output_);
+  std::_Exit(code);
+}
+
+void RealTerminal::terminal_lost() {
+  session_.restore();
+  std::_Exit(TERMINAL_LOST_EXIT_CODE);
+}
+
+}  // namespace keytune

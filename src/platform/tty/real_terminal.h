@@ -1,0 +1,50 @@
+#pragma once
+// The terminal the program runs in: raw tty input through the key decoder,
+// the text memory presented by the screen writer, tones as the bell.
+#include <chrono>
+#include <string>
+
+#include "platform/key_decoder.h"
+#include "platform/screen_writer.h"
+#include "platform/terminal.h"
+#include "platform/tty/terminal_caps.h"
+#include "platform/tty/tty_session.h"
+
+namespace keytune {
+
+class RealTerminal : public Terminal {
+ public:
+  // Takes over the terminal on standard input and output.
+  explicit RealTerminal(const TerminalProfile& profile);
+
+  void present(const TextMemory& cells, int cursor_column, int cursor_row) override;
+  BiosKey wait_key() override;
+  void tone_on(unsigned frequency_hz) override;
+  void tone_off() override {}
+  void delay(unsigned milliseconds) override;
+  unsigned video_mode() override { return video_mode_; }
+  void write_standard_output(std::string_view text) override { standard_output_ += text; }
+  [[noreturn]] void exit_process(int code) override;
+
+  // Gives the terminal back as it was; the last frame stays on the screen.
+  void finish();
+
+ private:
+  void send(std::string_view bytes);
+  void check_size();
+  void show_size_message(int columns, int rows);
+  [[noreturn]] void terminal_lost();
+
+  TtySession session_;
+  ScreenWriter writer_;
+  KeyDecoder decoder_;
+  unsigned video_mode_;
+  bool too_small_ = false;
+  TextMemory last_cells_{};
+  int last_cursor_column_ = 0;
+  int last_cursor_row_ = 0;
+  bool has_frame_ = false;
+  std::string standard_output_;
+};
+
+}  // namespace keytune

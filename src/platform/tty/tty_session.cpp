@@ -1,0 +1,153 @@
+#include "platform/tty/tty_session.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace keytune {
+namespace {
+
+// Everything the signal handlers touch: plain data, set up before the
+// handlers are installed.
+struct SignalSafeState {
+  int fd = -1;
+  termios saved{};
+  termios raw{};
+  volatile sig_atomic_t active = 0;
+  volatile sig_atomic_t resized = 0;
+  volatile sig_atomic_t continued = 0;
+  int wake_pipe[2] = {-1, -1};
+};
+SignalSafeState state;
+
+// Autowrap off, so that writing the last column never scrolls; cursor keys
+// in normal mode; numeric keypad.
+constexpr char ENTER_BYTES[] = "\x1b[?7l\x1b[?1l\x1b>";
+// Default rendition, ASCII character set, autowrap and a visible cursor.
+constexpr char RESTORE_BYTES[] = "\x1b[0m\x1b(B\x1b[?7h\x1b[?25h";
+// After a signal the screen stays as it was; the shell continues below it.
+constexpr char LEAVE_SCREEN_BYTES[] = "\x1b[25;1H\r\n";
+
+constexpr int ENDING_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int CRASH_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void write_all(int fd, const char* bytes, std::size_t length) {
+  while (length > 0) {
+    const ssize_t written = ::write(fd, bytes, length);
+    if (written < 0) {
+      if (errno == EINTR || errno == EAGAIN) continue;
+      return;
+    }
+    bytes += written;
+    length -= static_cast<std::size_t>(written);
+  }
+}
+
+void wake() {
+  const char byte = 1;
+  const int saved_errno = errno;
+  (void)!::write(state.wake_pipe[1], &byte, 1);
+  errno = saved_errno;
+}
+
+// Only async-signal-safe calls from here on.
+void restore_from_signal() {
+  if (!state.active) return;
+  state.active = 0;
+  tcsetattr(state.fd, TCSAFLUSH, &state.saved);
+  write_all(state.fd, RESTORE_BYTES, sizeof RESTORE_BYTES - 1);
+  write_all(state.fd, LEAVE_SCREEN_BYTES, sizeof LEAVE_SCREEN_BYTES - 1);
+}
+
+void on_ending_signal(int signal_number) {
+  restore_from_signal();
+  ::signal(signal_number, SIG_DFL);
+  ::raise(signal_number);
+}
+
+void on_stop(int) {
+  const int saved_errno = errno;
+  restore_from_signal();
+  ::signal(SIGTSTP, SIG_DFL);
+  ::raise(SIGTSTP);
+  // Running again after the stop.
+  ::signal(SIGTSTP, on_stop);
+  tcsetattr(state.fd, TCSAFLUSH, &state.raw);
+  write_all(state.fd, ENTER_BYTES, sizeof ENTER_BYTES - 1);
+  state.active = 1;
+  state.continued = 1;
+  wake();
+  errno = saved_errno;
+}
+
+void on_resize(int) {
+  state.resized = 1;
+  wake();
+}
+
+void install(int signal_number, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = flags;
+  sigaction(signal_number, &action, nullptr);
+}
+
+}  // namespace
+
+TtySession::TtySession(int fd) {
+  state.fd = fd;
+  if (tcgetattr(fd, &state.saved) != 0) throw std::runtime_error(std::strerror(errno));
+  if (pipe2(state.wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error(std::strerror(errno));
+
+  state.raw = state.saved;
+  state.raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | IXOFF | ISTRIP | INPCK | BRKINT | PARMRK);
+  state.raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  state.raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+  state.raw.c_cflag |= CS8;
+  state.raw.c_cc[VMIN] = 1;
+  state.raw.c_cc[VTIME] = 0;
+
+  for (int signal_number : ENDING_SIGNALS) install(signal_number, on_ending_signal, 0);
+  for (int signal_number : CRASH_SIGNALS) install(signal_number, on_ending_signal, SA_RESETHAND);
+  install(SIGTSTP, on_stop, SA_RESTART);
+  install(SIGWINCH, on_resize, SA_RESTART);
+
+  tcsetattr(fd, TCSAFLUSH, &state.raw);
+  state.active = 1;
+  write_all(fd, ENTER_BYTES, sizeof ENTER_BYTES - 1);
+}
+
+TtySession::~TtySession() { restore(); }
+
+void TtySession::restore() {
+  if (!state.active) return;
+  // Signals that arrive from now on end the process the default way.
+  sigset_t block, previous;
+  sigfillset(&block);
+  sigprocmask(SIG_BLOCK, &block, &previous);
+  state.active = 0;
+  tcsetattr(state.fd, TCSADRAIN, &state.saved);
+  write_all(state.fd, RESTORE_BYTES, sizeof RESTORE_BYTES - 1);
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+}
+
+int TtySession::wake_fd() const { return state.wake_pipe[0]; }
+
+bool TtySession::take_resize() {
+  if (!state.resized) return false;
+  state.resized = 0;
+  return true;
+}
+
+bool TtySession::take_continued() {
+  if (!state.continued) return false;
+  state.continued = 0;
+  return true;
+}
+
+}  // namespace keytune

@@ -1,0 +1,59 @@
+#include "tui/choice_box.h"
+
+#include "platform/bios_keys.h"
+#include "platform/keyboard.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace keytune {
+namespace {
+
+constexpr std::int16_t WINDOW_LEFT = 40;
+constexpr std::int16_t WINDOW_TOP = 4;
+constexpr std::int16_t WINDOW_WIDTH = 20;
+// Absolute cells of a row's bar: the whole interior and the frame cell to
+// its right; the test cell is where the item's text starts.
+constexpr int TEXT_COLUMN = WINDOW_LEFT + 2;
+constexpr int BAR_FIRST_COLUMN = WINDOW_LEFT + 1;
+constexpr int BAR_LAST_COLUMN = WINDOW_LEFT + WINDOW_WIDTH + 1;
+constexpr int FIRST_ROW = WINDOW_TOP + 1;
+
+constexpr int ENTER = 13;
+constexpr int ESC = 27;
+
+}  // namespace
+
+void choice_mark_row(std::uint16_t row) {
+  cursor_to(0, static_cast<std::int16_t>(row));
+  const int absolute_row = FIRST_ROW + row;
+  toggle_highlight(TEXT_COLUMN, absolute_row, BAR_FIRST_COLUMN, BAR_LAST_COLUMN, absolute_row);
+}
+
+std::uint16_t choice_box(const char (*items)[CHOICE_ITEM_SIZE], std::uint16_t count, const char* title,
+                         std::uint16_t initial) {
+  window_open(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, static_cast<std::int16_t>(count), title, 0);
+  for (std::uint16_t i = 0; i < count; ++i) {
+    screen_print(1, static_cast<std::int16_t>(i), "%.*s", static_cast<int>(CHOICE_ITEM_SIZE - 1), items[i]);
+  }
+  std::uint16_t chosen = initial;
+  choice_mark_row(chosen);
+  std::uint16_t result = CHOICE_CANCELLED;
+  for (;;) {
+    const int key = key_read();
+    if (key == ENTER) {
+      result = chosen;
+      break;
+    }
+    if (key == ESC) break;
+    if (key != 0) continue;
+    const int scan_code = key_read();
+    choice_mark_row(chosen);
+    if (scan_code == scan::UP && chosen > 0) --chosen;
+    if (scan_code == scan::DOWN && chosen + 1 < count) ++chosen;
+    choice_mark_row(chosen);
+  }
+  window_close();
+  return result;
+}
+
+}  // namespace keytune

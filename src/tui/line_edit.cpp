@@ -1,0 +1,160 @@
+#include "tui/line_edit.h"
+
+#include <algorithm>
+
+#include "platform/bios_keys.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/text_memory.h"
+#include "tui/colour_scheme.h"
+#include "tui/screen.h"
+
+namespace keytune {
+
+LineEditState line_edit_state;
+
+namespace {
+
+constexpr int ENTER = 13;
+constexpr int ESC = 27;
+constexpr int BACKSPACE = 8;
+
+// The field's cells, counted from its origin; position width is the blank
+// cell after the last one that holds text.
+class Field {
+ public:
+  Field(std::int16_t column, std::int16_t row, int width)
+      : column_(column),
+        row_(row),
+        absolute_column_(console_state().left - 1 + column),
+        absolute_row_(console_state().top - 1 + row),
+        width_(width) {}
+
+  int width() const { return width_; }
+
+  std::uint8_t character(int position) const {
+    return cell_character(read_cell(absolute_column_ + position, absolute_row_));
+  }
+
+  // Moves only the character; the cell keeps its attribute.
+  void set_character(int position, std::uint8_t character) {
+    put_cell(absolute_column_ + position, absolute_row_, character,
+             cell_attribute(read_cell(absolute_column_ + position, absolute_row_)));
+  }
+
+  void write(int position, std::uint8_t character, std::uint8_t attribute) {
+    put_cell(absolute_column_ + position, absolute_row_, character, attribute);
+  }
+
+  // Writes a text as plain characters from the field's start.
+  void write_text(const char* text, std::uint8_t attribute) {
+    for (int position = 0; position < width_ && text[position] != '\0'; ++position) {
+      write(position, static_cast<std::uint8_t>(text[position]), attribute);
+    }
+  }
+
+  // Pulls the characters of cells from + 1 to width one cell left.
+  void pull_left(int from) {
+    for (int position = from; position < width_; ++position) set_character(position, character(position + 1));
+  }
+
+  // Pushes the characters of cells from to width - 2 one cell right; the
+  // one in the last text cell is lost.
+  void push_right(int from) {
+    for (int position = width_ - 1; position > from; --position) set_character(position, character(position - 1));
+  }
+
+  // One past the last non-blank text cell, 0 for an all-blank field.
+  int text_end() const {
+    for (int position = width_; position > 0; --position) {
+      if (character(position - 1) != ' ') return position;
+    }
+    return 0;
+  }
+
+  void place_cursor(int position) const { cursor_to(static_cast<std::int16_t>(column_ + position), row_); }
+
+ private:
+  std::int16_t column_;
+  std::int16_t row_;
+  int absolute_column_;
+  int absolute_row_;
+  int width_;
+};
+
+const char* finish(const char* result) {
+  line_edit_state.insert_mode = 1;
+  return result;
+}
+
+const char* accept(const Field& field) {
+  const int length = std::min(field.text_end(), static_cast<int>(LINE_EDIT_MAX_WIDTH));
+  for (int position = 0; position < length; ++position) {
+    line_edit_state.result[static_cast<std::size_t>(position)] = static_cast<char>(field.character(position));
+  }
+  line_edit_state.result[static_cast<std::size_t>(length)] = '\0';
+  return finish(line_edit_state.result.data());
+}
+
+void edit_key(Field& field, int& position, int scan_code) {
+  switch (scan_code) {
+    case scan::HOME: position = 0; break;
+    case scan::LEFT:
+      if (position > 0) --position;
+      break;
+    case scan::RIGHT:
+      if (position < field.width()) ++position;
+      break;
+    case scan::END: position = field.text_end(); break;
+    case scan::INSERT: line_edit_state.insert_mode = static_cast<std::uint16_t>(1 - line_edit_state.insert_mode); break;
+    case scan::DELETE: field.pull_left(position); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+const char* line_edit(const char* prefilled, std::uint16_t width) {
+  const std::int16_t origin_column = screen_state.print_column;
+  const std::int16_t origin_row = screen_state.print_row;
+  screen_print(KEEP, KEEP, "%*s", width + 1, "");
+  cursor_to(origin_column, origin_row);
+
+  Field field(origin_column, origin_row, width);
+  bool prefilled_shown = prefilled != nullptr && prefilled[0] != '\0';
+  if (prefilled_shown) field.write_text(prefilled, colour(COLOUR_EDIT_DEFAULT));
+
+  const auto print_attribute = [] { return static_cast<std::uint8_t>(screen_state.print_colour); };
+  int position = 0;
+  for (;;) {
+    field.place_cursor(position);
+    const int key = key_read();
+    if (key == ENTER) return accept(field);
+    if (key == ESC) return finish(nullptr);
+
+    if (key == BACKSPACE) {
+      if (position > 0) field.pull_left(--position);
+    } else if (key == 0) {
+      edit_key(field, position, key_read());
+    } else if (position < field.width()) {
+      if (line_edit_state.insert_mode != 0) field.push_right(position);
+      field.write(position, static_cast<std::uint8_t>(key), print_attribute());
+      ++position;
+      // The first typed character replaces the whole pre-filled text.
+      if (prefilled_shown) {
+        for (int blank = position; blank < position + field.width(); ++blank) {
+          field.write(blank, ' ', print_attribute());
+        }
+        prefilled_shown = false;
+      }
+      continue;
+    }
+    // Any other key accepts the pre-filled text as typed, after its own action.
+    if (prefilled_shown) {
+      field.write_text(prefilled, print_attribute());
+      prefilled_shown = false;
+    }
+  }
+}
+
+}  // namespace keytune

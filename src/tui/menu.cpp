@@ -1,0 +1,115 @@
+#include "tui/menu.h"
+
+#include <algorithm>
+
+#include "platform/bios_keys.h"
+#include "platform/keyboard.h"
+#include "tui/screen.h"
+
+namespace keytune {
+
+char menu_items[MENU_ITEM_COUNT][MENU_ITEM_LENGTH];
+MenuState menu_state;
+
+namespace {
+
+constexpr int FIRST_ROW = 7;
+constexpr int TEXT_COLUMN = 20;
+constexpr int BAR_COLUMN = 19;
+constexpr int MARK_COLUMN = 18;
+constexpr int SHOWN_LENGTH = 60;
+constexpr std::uint8_t UP_MARK = 30;
+constexpr std::uint8_t DOWN_MARK = 31;
+
+std::int16_t& cursor() { return menu_state.menu_cursor[menu_state.level]; }
+std::int16_t& top() { return menu_state.menu_top[menu_state.level]; }
+
+void draw_item(int item) {
+  if (item < 0 || item >= MENU_ITEM_COUNT) return;
+  const int row = FIRST_ROW + item - top();
+  const char* line = menu_items[item];
+  std::uint8_t attribute = colour(COLOUR_SCREEN);
+  bool ended = false;
+  for (int j = 0; j < SHOWN_LENGTH; ++j) {
+    const auto character = static_cast<std::uint8_t>(ended ? 0 : line[j]);
+    if (character == 0) ended = true;
+    if (character == '=') attribute = colour(COLOUR_VALUE);
+    put_cell(TEXT_COLUMN + j, row, character, attribute);
+  }
+}
+
+}  // namespace
+
+void menu_setup(std::uint16_t level, std::uint16_t count, std::uint16_t width) {
+  menu_state.level = level;
+  menu_state.count = count;
+  menu_state.width = width;
+  menu_draw(-1);
+}
+
+void menu_draw(std::int16_t item) {
+  if (item != -1) {
+    draw_item(item);
+    return;
+  }
+  const int last = top() + std::min(menu_state.count - 1, MENU_VISIBLE_ROWS - 1);
+  for (int i = top(); i <= last; ++i) draw_item(i);
+  put_cell(MARK_COLUMN, FIRST_ROW, top() > 0 ? UP_MARK : 0, colour(COLOUR_SCREEN));
+  put_cell(MARK_COLUMN, FIRST_ROW + MENU_VISIBLE_ROWS - 1, top() + MENU_VISIBLE_ROWS < menu_state.count ? DOWN_MARK : 0,
+           colour(COLOUR_SCREEN));
+}
+
+void menu_mark_row(int visible_row) {
+  const int row = FIRST_ROW + visible_row;
+  toggle_highlight(TEXT_COLUMN, row, BAR_COLUMN, BAR_COLUMN + menu_state.width - 1, row);
+  cursor_to(TEXT_COLUMN, static_cast<std::int16_t>(row));
+}
+
+std::int16_t menu_run() {
+  for (;;) {
+    menu_mark_row(cursor());
+    for (;;) {
+      const int key = key_read();
+      if (key == 13) {
+        menu_mark_row(cursor());
+        return static_cast<std::int16_t>(top() + cursor());
+      }
+      if (key == ' ') {
+        menu_mark_row(cursor());
+        return static_cast<std::int16_t>(top() + cursor() + MENU_SPACE);
+      }
+      if (key == 27) {
+        menu_mark_row(cursor());
+        return MENU_ESCAPE;
+      }
+      if (key == 0) break;
+    }
+    menu_mark_row(cursor());
+    const int scan_code = key_read();
+    if (scan_code == scan::F2) {
+      screen_state.colour_flag = static_cast<std::uint16_t>(1 - screen_state.colour_flag);
+      return MENU_SCHEME_SWITCHED;
+    }
+    if (scan_code == scan::UP) {
+      if (--cursor() < 0) {
+        cursor() = 0;
+        if (top() > 0) {
+          --top();
+          menu_draw(-1);
+        }
+      }
+    } else if (scan_code == scan::DOWN) {
+      ++cursor();
+      if (cursor() < MENU_VISIBLE_ROWS && cursor() >= menu_state.count) cursor() = static_cast<std::int16_t>(menu_state.count - 1);
+      if (cursor() == MENU_VISIBLE_ROWS) {
+        cursor() = MENU_VISIBLE_ROWS - 1;
+        if (top() + MENU_VISIBLE_ROWS < menu_state.count) {
+          ++top();
+          menu_draw(-1);
+        }
+      }
+    }
+  }
+}
+
+}  // namespace keytune

@@ -1,0 +1,96 @@
+#include "tui/screen.h"
+
+#include <cstdarg>
+
+#include "platform/console.h"
+#include "platform/text_memory.h"
+#include "tui/print_format.h"
+
+namespace keytune {
+
+ScreenState screen_state;
+
+namespace {
+
+// Cells past the end of the screen are dropped; a column beyond 79 lands on
+// the next row, as in the adapter's memory.
+void write_cell(int column, int row, std::uint8_t character, std::uint8_t attribute) {
+  const int index = row * SCREEN_COLUMNS + column;
+  if (index < 0 || index >= SCREEN_CELLS) return;
+  text_memory()[static_cast<std::size_t>(index)] = make_cell(character, attribute);
+}
+
+}  // namespace
+
+void set_print_colour(std::uint16_t attribute) { screen_state.print_colour = attribute; }
+
+void screen_print(std::int16_t column, std::int16_t row, const char* format, ...) {
+  if (column == KEEP) column = screen_state.print_column;
+  if (row == KEEP) row = screen_state.print_row;
+  screen_state.print_column = column;
+  screen_state.print_row = row;
+
+  const TextWindowState window = console_state();
+  const int window_left = window.left - 1;
+  int absolute_row = window.top - 1 + row;
+  int line_origin = window_left + column;
+
+  static FormattedText text;
+  va_list arguments;
+  va_start(arguments, format);
+  format_text(text, format, arguments);
+  va_end(arguments);
+
+  auto attribute = static_cast<std::uint8_t>(screen_state.print_colour);
+  int written = 0;
+  bool had_line_feed = false;
+  for (std::size_t i = 0; i < text.length; ++i) {
+    const unsigned char byte = text.bytes[i];
+    // A character code 0 from "%c" ends the text like the end of a C string,
+    // also where it would have been the attribute of a "~".
+    if (byte == 0) break;
+    if (text.is_attribute[i]) {
+      attribute = byte;
+    } else if (byte == '\n') {
+      ++absolute_row;
+      ++screen_state.print_row;
+      line_origin = window_left;
+      written = 0;
+      had_line_feed = true;
+    } else {
+      write_cell(line_origin + written, absolute_row, byte, attribute);
+      ++written;
+    }
+  }
+  screen_state.print_column = static_cast<std::int16_t>(had_line_feed ? written : column + written);
+  cursor_to(screen_state.print_column, screen_state.print_row);
+}
+
+void put_cell(int column, int row, std::uint8_t character, std::uint8_t attribute) {
+  write_cell(column, row, character, attribute);
+}
+
+std::uint16_t read_cell(int column, int row) {
+  const int index = row * SCREEN_COLUMNS + column;
+  if (index < 0 || index >= SCREEN_CELLS) return 0;
+  return text_memory()[static_cast<std::size_t>(index)];
+}
+
+void cursor_to(std::int16_t column, std::int16_t row) {
+  console_goto(column + 1, row + 1);
+  screen_state.print_column = column;
+  screen_state.print_row = row;
+}
+
+void toggle_highlight(int test_column, int test_row, int first_column, int last_column, int row) {
+  const std::uint8_t background = cell_attribute(read_cell(test_column, test_row)) & 0x70;
+  const std::uint8_t new_background =
+      background == colour(COLOUR_BAR_NORMAL) ? colour(COLOUR_BAR_SELECTED) : colour(COLOUR_BAR_NORMAL);
+  for (int column = first_column; column <= last_column; ++column) {
+    const std::uint16_t cell = read_cell(column, row);
+    write_cell(column, row, cell_character(cell),
+               static_cast<std::uint8_t>((cell_attribute(cell) & 0x0F) | new_background));
+  }
+}
+
+}  // namespace keytune

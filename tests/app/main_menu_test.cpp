@@ -1,0 +1,215 @@
+#include "app/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/text_memory.h"
+#include "support/screen_test_fixture.h"
+#include "tui/menu.h"
+#include "tui/screen.h"
+
+namespace keytune::testing {
+namespace {
+
+// Failure messages name a parameterised case by its name, not by its bytes.
+template <typename Case>
+  requires requires(const Case& c) { std::string(c.name); }
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+
+// The top-level menu as it waits for the first key in the colour scheme.
+constexpr const char* TOP_LEVEL_MENU_IN_COLOUR = R"(      KEYTUNE allows you to configure Tonegram for your particular system       |
+               KEYTUNE version 1.0 (use with Tonegram 1.0 only!)                |
+                                                                                |
+                                                                                |
+                                                                                |
+                Select which options to configure:                              |
+                                                                                |
+                    Global options (USERCFG.TGM)                                |
+                    Contest-program specific options                            |
+                                                                                |
+                                                                                |
+                                                                                |
+                                                                                |
+                                                                                |
+                                                                                |
+                                                                                |
+                                                                                |
+                                                                                |
+                                                                                |
+                                                                                |
+                                                                                |
+                                                                                |
+                                                                                |
+ Arrow keys = move; ENTER = select; ESC = exit program; F2 = Toggle color/mono  |
+                                                                                |
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
+2020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020
+2020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020
+)";
+
+using Keys = std::vector<std::string_view>;
+
+class MainMenuTest : public ScreenTest {
+ protected:
+  // Runs the whole program on the display until its key script runs out and
+  // returns the screen the user saw last.
+  static std::string run_until_script_ends(ScriptedTerminal& display, const Keys& keys) {
+    attach_terminal(display);
+    for (std::string_view key : keys) display.press(key);
+    EXPECT_THROW(run_program(), ScriptEnded);
+    return screen_dump(display.shown());
+  }
+
+  // The same in a fresh run of the program on a display in the video mode.
+  std::string fresh_run_until_script_ends(unsigned video_mode, const Keys& keys) {
+    reset_program_state();
+    ScriptedTerminal display(video_mode);
+    const std::string shown = run_until_script_ends(display, keys);
+    attach_terminal(terminal);
+    return shown;
+  }
+};
+
+TEST_F(MainMenuTest, TopLevelMenuInColour) {
+  EXPECT_EQ(run_until_script_ends(terminal, {}), TOP_LEVEL_MENU_IN_COLOUR);
+  EXPECT_EQ(terminal.cursor_column, 20);
+  EXPECT_EQ(terminal.cursor_row, 7);
+}
+
+TEST_F(MainMenuTest, MenuLinesAreBlankedWithCodeZeroAfterTheirText) {
+  run_until_script_ends(terminal, {});
+
+  EXPECT_EQ(character_at(48, 7), 0);
+  EXPECT_EQ(character_at(79, 8), 0);
+  EXPECT_EQ(character_at(18, 7), 0) << "no scroll mark";
+  EXPECT_EQ(character_at(0, 7), ' ') << "the cleared screen";
+}
+
+struct VideoModeCase {
+  unsigned mode;
+  std::uint16_t colour_flag;
+  std::uint16_t segment;
+  std::uint8_t screen;
+  std::uint8_t heading;
+  std::uint8_t help_bar;
+  std::uint8_t bar;
+};
+
+class VideoModeTest : public MainMenuTest, public ::testing::WithParamInterface<VideoModeCase> {};
+
+TEST_P(VideoModeTest, ModeSevenSelectsTheMonochromeSchemeAndEveryOtherModeTheColourOne) {
+  const VideoModeCase& c = GetParam();
+  ScriptedTerminal display(c.mode);
+
+  run_until_script_ends(display, {});
+
+  EXPECT_EQ(screen_state.colour_flag, c.colour_flag);
+  EXPECT_EQ(screen_state.text_segment, c.segment);
+  EXPECT_EQ(attribute_at(0, 0), c.screen);
+  EXPECT_EQ(attribute_at(79, 22), c.screen);
+  EXPECT_EQ(attribute_at(16, 5), c.heading);
+  EXPECT_EQ(attribute_at(0, 23), c.help_bar);
+  EXPECT_EQ(attribute_at(79, 24), c.help_bar);
+  EXPECT_EQ(attribute_at(19, 7), c.bar);
+  EXPECT_EQ(attribute_at(53, 7), c.bar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, VideoModeTest,
+                         ::testing::Values(VideoModeCase{7, 0, 0xB000, 0x0F, 0x0F, 0x07, 0x7F},
+                                           VideoModeCase{3, 1, 0xB800, 0x1F, 0x1E, 0x20, 0x4F},
+                                           VideoModeCase{2, 1, 0xB800, 0x1F, 0x1E, 0x20, 0x4F},
+                                           VideoModeCase{0, 1, 0xB800, 0x1F, 0x1E, 0x20, 0x4F},
+                                           VideoModeCase{0x13, 1, 0xB800, 0x1F, 0x1E, 0x20, 0x4F},
+                                           VideoModeCase{0xFF, 1, 0xB800, 0x1F, 0x1E, 0x20, 0x4F}),
+                         [](const auto& info) { return "mode_" + std::to_string(info.param.mode); });
+
+TEST_F(MainMenuTest, F2RedrawsEverythingInTheOtherSchemeWithTheSameRowHighlighted) {
+  const std::string monochrome = run_until_script_ends(terminal, {"Down", "F2"});
+  EXPECT_EQ(screen_state.colour_flag, 0);
+  EXPECT_EQ(screen_state.text_segment, 0xB800) << "the text memory stays where it was";
+  EXPECT_EQ(monochrome, fresh_run_until_script_ends(7, {"Down"}));
+
+  const std::string colour_again = fresh_run_until_script_ends(3, {"Down", "F2", "F2"});
+  EXPECT_EQ(screen_state.colour_flag, 1);
+  EXPECT_EQ(colour_again, fresh_run_until_script_ends(3, {"Down"}));
+}
+
+TEST_F(MainMenuTest, MonochromeF2SwitchesToTheColourScheme) {
+  ScriptedTerminal display(7);
+  EXPECT_EQ(run_until_script_ends(display, {"F2"}), TOP_LEVEL_MENU_IN_COLOUR);
+  EXPECT_EQ(screen_state.text_segment, 0xB000);
+}
+
+struct NothingOpensCase {
+  const char* name;
+  Keys keys;
+  Keys same_screen_as;
+};
+
+class NothingOpensTest : public MainMenuTest, public ::testing::WithParamInterface<NothingOpensCase> {};
+
+TEST_P(NothingOpensTest, KeyRedrawsTheTopLevelMenuAndOpensNothing) {
+  const std::string after = run_until_script_ends(terminal, GetParam().keys);
+  EXPECT_EQ(after, fresh_run_until_script_ends(3, GetParam().same_screen_as));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NothingOpensTest,
+                         ::testing::Values(NothingOpensCase{"space_on_item_0", {"Space"}, {}},
+                                           NothingOpensCase{"space_on_item_1", {"Down", "Space"}, {"Down"}},
+                                           NothingOpensCase{"enter_on_item_0", {"Enter"}, {}},
+                                           NothingOpensCase{"enter_on_item_1", {"Down", "Enter"}, {"Down"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainMenuTest, EscLeavesEveryCellBlankInLightGreyOnBlack) {
+  terminal.press({"Down", "Enter", "Space", "F2", "F2", "Esc"});
+
+  run_program();
+
+  EXPECT_EQ(terminal.keys_left(), 0u);
+  for (std::size_t cell = 0; cell < text_memory().size(); ++cell) {
+    ASSERT_EQ(text_memory()[cell], make_cell(' ', 0x07)) << "column " << cell % 80 << " row " << cell / 80;
+  }
+}
+
+TEST_F(MainMenuTest, MainMenuReturnsOnEscAndRemembersItsRow) {
+  screen_state.colour_flag = 1;
+  terminal.press({"Down", "Esc"});
+
+  main_menu();
+
+  EXPECT_EQ(menu_state.menu_cursor[0], 1);
+  EXPECT_EQ(attribute_at(20, 8), 0x1F) << "the bar is removed on the way out";
+  EXPECT_EQ(screen_text(20, 8, 32), "Contest-program specific options");
+}
+
+}  // namespace
+}  // namespace keytune::testing

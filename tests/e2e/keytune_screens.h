@@ -1,0 +1,69 @@
+#pragma once
+// KEYTUNE as the user meets it in a terminal: how to start it, and its
+// screens cell by cell (glyph, DOS attribute, cursor).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "pty_terminal.h"
+
+namespace keytune::e2e {
+
+// Long enough for a loaded machine; a working program answers in milliseconds.
+inline constexpr Milliseconds PATIENCE{5000};
+
+struct Scheme {
+  const char* name;
+  std::uint8_t screen;
+  std::uint8_t heading;
+  std::uint8_t help_bar;
+  std::uint8_t bar_background;
+};
+
+inline constexpr Scheme COLOUR{"colour", 0x1F, 0x1E, 0x20, 0x40};
+inline constexpr Scheme MONOCHROME{"monochrome", 0x0F, 0x0F, 0x07, 0x70};
+
+// How a terminal may show the attributes: in colours only, or, on a
+// terminal told not to use colours, also without any colour, a light
+// background then shown as reverse video.
+enum class Rendition { COLOURS, COLOURS_OR_PLAIN };
+
+struct ExpectedScreen {
+  std::array<std::string, 25> rows;  // 80 ASCII characters each
+  std::array<std::array<std::uint8_t, 80>, 25> attributes;
+  CellPosition cursor;
+};
+
+// The top-level menu with the bar on item 0 or 1.
+ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item);
+
+::testing::AssertionResult shows(const PtyTerminal& terminal, const ExpectedScreen& expected,
+                                 Rendition rendition);
+
+// Waits for the expected screen; a failure names the cells that differ.
+::testing::AssertionResult wait_for_screen(PtyTerminal& terminal, const ExpectedScreen& expected,
+                                           Rendition rendition, std::string_view what);
+
+// What the program leaves at its end: every cell blank in light grey on
+// black (or the terminal's own colours), the cursor top left.
+::testing::AssertionResult shows_plain_blank_screen(const PtyTerminal& terminal);
+
+// A terminal too small for the screen: one line that asks for 80x25 on an
+// otherwise blank screen.
+::testing::AssertionResult shows_size_message(const PtyTerminal& terminal);
+
+PtyOptions keytune_options(std::string term = "xterm-256color",
+                           std::vector<std::string> environment = {});
+
+// A run of KEYTUNE in an 80x25 xterm, started and showing its top-level menu.
+class KeytuneMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  PtyTerminal terminal_{keytune_options()};
+};
+
+}  // namespace keytune::e2e

@@ -1,0 +1,105 @@
+#pragma once
+// A program run in a pseudo-terminal, its screen read back through a
+// terminal emulator. Every wait has a deadline, and a failed wait reports
+// the screen as it stood, so a test never hangs and always shows why.
+#include <gtest/gtest.h>
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "emulated_screen.h"
+#include "process_exit.h"
+#include "temp_directory.h"
+
+namespace keytune::e2e {
+
+using Milliseconds = std::chrono::milliseconds;
+
+// What xterm sends for the keys the tests press.
+namespace keys {
+inline constexpr std::string_view UP = "\x1b[A";
+inline constexpr std::string_view DOWN = "\x1b[B";
+inline constexpr std::string_view F2 = "\x1bOQ";
+inline constexpr std::string_view ESC = "\x1b";
+inline constexpr std::string_view ENTER = "\r";
+}  // namespace keys
+
+struct PtyOptions {
+  std::string program;
+  std::vector<std::string> arguments;
+  int columns = 80;
+  int rows = 25;
+  std::string term = "xterm-256color";
+  std::vector<std::string> environment;  // "NAME=value", on top of the pinned variables
+};
+
+class PtyTerminal {
+ public:
+  // Starts the program in a fresh temporary directory.
+  explicit PtyTerminal(PtyOptions options);
+  // Kills the program if it still runs.
+  ~PtyTerminal();
+  PtyTerminal(const PtyTerminal&) = delete;
+  PtyTerminal& operator=(const PtyTerminal&) = delete;
+
+  // Types the bytes, reading the program's output meanwhile so that
+  // neither side blocks the other.
+  void send(std::string_view bytes);
+  ::testing::AssertionResult wait_until(const std::function<bool()>& condition,
+                                        Milliseconds timeout, std::string_view what);
+  // Waits for the program to end and reads the rest of what it wrote.
+  std::optional<ProcessExit> wait_exit(Milliseconds timeout);
+  void kill(int signal);
+  // Sets the terminal size as a window system does; the kernel tells the
+  // program with SIGWINCH.
+  void resize(int columns, int rows);
+  // The terminal goes away, as when its window is closed.
+  void close_master();
+
+  const EmulatedScreen& screen() const { return screen_; }
+  ScreenCell cell(int column, int row) const { return screen_.cell(column, row); }
+  std::string row_text(int row) const { return screen_.row_text(row); }
+  CellPosition cursor() const { return screen_.cursor(); }
+  bool cursor_visible() const { return screen_.cursor_visible(); }
+  // Every byte the program wrote.
+  const std::string& output() const { return output_; }
+
+  bool running() const { return !exit_; }
+  const std::filesystem::path& directory() const { return directory_.path(); }
+  // The terminal's modes before the program started, and now.
+  const termios& modes_before() const { return modes_before_; }
+  termios modes() const;
+  // The program's peak resident set so far (VmHWM); none once it ended.
+  std::optional<long> peak_rss_kib() const;
+
+  // The process state and the screen, for failure messages.
+  std::string report() const;
+
+ private:
+  // Waits up to `timeout` for output, feeds it to the emulator and passes
+  // on pending input; true when it read anything.
+  bool pump(Milliseconds timeout);
+  bool read_output();
+  void write_input();
+  void reap();
+
+  TempDirectory directory_;
+  EmulatedScreen screen_;
+  int master_ = -1;
+  int slave_ = -1;
+  bool hung_up_ = false;
+  termios modes_before_{};
+  pid_t pid_ = -1;
+  std::optional<ProcessExit> exit_;
+  std::string output_;
+  std::string pending_input_;
+};
+
+}  // namespace keytune::e2e

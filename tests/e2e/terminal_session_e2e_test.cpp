@@ -1,0 +1,191 @@
+// The real program's hold on its terminal: raw input, the scheme it picks
+// from the terminal, restoring the terminal on every way out, resizes, a
+// lost terminal, a flood of input, and running without a terminal.
+#include <signal.h>
+#include <termios.h>
+
+#include <chrono>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "keytune_screens.h"
+#include "piped_run.h"
+#include "terminal_modes.h"
+
+namespace keytune::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+using TerminalSessionTest = KeytuneMenuTest;
+
+struct ModeFlag {
+  const char* name;
+  tcflag_t termios::*field;
+  tcflag_t bit;
+};
+
+TEST_F(TerminalSessionTest, InputIsRawWhileTheMenuShows) {
+  const ModeFlag flags[] = {
+      {"ICANON", &termios::c_lflag, ICANON}, {"ECHO", &termios::c_lflag, ECHO},
+      {"ISIG", &termios::c_lflag, ISIG},     {"IEXTEN", &termios::c_lflag, IEXTEN},
+      {"IXON", &termios::c_iflag, IXON},     {"ICRNL", &termios::c_iflag, ICRNL}};
+  const termios modes = terminal_.modes();
+  for (const ModeFlag& flag : flags) {
+    EXPECT_EQ(modes.*flag.field & flag.bit, 0u) << flag.name << " is still on";
+  }
+}
+
+TEST_F(TerminalSessionTest, PeakMemoryAtStartUpStaysSmall) {
+  const std::optional<long> peak = terminal_.peak_rss_kib();
+  ASSERT_TRUE(peak.has_value()) << terminal_.report();
+  RecordProperty("peak_rss_kib", std::to_string(*peak));
+  std::cout << "peak RSS at start-up: " << *peak << " KiB\n";
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' shadow memory makes the figure meaningless";
+#else
+  EXPECT_LT(*peak, 3 * 1024);
+#endif
+}
+
+TEST_F(TerminalSessionTest, PastedTextIsConsumedAndEscStillExits) {
+  std::string paste;
+  const std::string words = "CQ TEST DL1ABC K5ZD 599 14 K \xc3\xa9t\xc3\xa9 73 ";
+  while (paste.size() < 10000) paste += words;
+  paste.resize(10000);
+  terminal_.send(paste);
+  terminal_.send(keys::DOWN);
+  ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS,
+                              "the menu after the paste"));
+  terminal_.send(keys::ESC);
+  const std::optional<ProcessExit> exit = terminal_.wait_exit(PATIENCE);
+  ASSERT_TRUE(exit.has_value()) << "still running after Esc\n" << terminal_.report();
+  EXPECT_TRUE(exit->exited_with(0)) << *exit;
+}
+
+TEST_F(TerminalSessionTest, LosingTheTerminalEndsTheProgramWithoutSpinning) {
+  terminal_.close_master();
+  const std::optional<ProcessExit> exit = terminal_.wait_exit(2s);
+  ASSERT_TRUE(exit.has_value()) << "still running 2 s after its terminal went away";
+  EXPECT_LT(exit->cpu_seconds, 0.5) << *exit;
+}
+
+TEST_F(TerminalSessionTest, ResizingBelow80x25ShowsTheMessageAndBackRestoresTheMenu) {
+  terminal_.send(keys::DOWN);
+  ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS,
+                              "the bar on the second item"));
+  terminal_.resize(60, 20);
+  ASSERT_TRUE(terminal_.wait_until([&] { return static_cast<bool>(shows_size_message(terminal_)); },
+                                   PATIENCE, "the size message"))
+      << shows_size_message(terminal_).message();
+  terminal_.resize(80, 25);
+  EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS,
+                              "the menu again at 80x25"));
+}
+
+// Keys that a terminal in its usual modes would turn into signals or flow
+// control; the program must get them as keys and keep going.
+struct ControlKey {
+  const char* name;
+  std::string_view byte;
+};
+
+class ControlKeyTest : public KeytuneMenuTest, public ::testing::WithParamInterface<ControlKey> {};
+
+TEST_P(ControlKeyTest, IsAKeyNotASignal) {
+  terminal_.send(GetParam().byte);
+  terminal_.send(keys::DOWN);
+  EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS,
+                              "the bar moved after the control key"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlKeys, ControlKeyTest,
+                         ::testing::Values(ControlKey{"CtrlC", "\x03"}, ControlKey{"CtrlZ", "\x1a"},
+                                           ControlKey{"CtrlBackslash", "\x1c"},
+                                           ControlKey{"CtrlS", "\x13"}),
+                         [](const ::testing::TestParamInfo<ControlKey>& info) {
+                           return std::string(info.param.name);
+                         });
+
+class SignalTest : public KeytuneMenuTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SignalTest, RestoresTheTerminalAndEnds) {
+  terminal_.kill(GetParam());
+  const std::optional<ProcessExit> exit = terminal_.wait_exit(PATIENCE);
+  ASSERT_TRUE(exit.has_value()) << "still running after the signal\n" << terminal_.report();
+  EXPECT_TRUE(exit->killed_by(GetParam()) || exit->exited) << *exit;
+  EXPECT_TRUE(same_modes(terminal_.modes_before(), terminal_.modes()));
+  EXPECT_TRUE(terminal_.cursor_visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(sigabbrev_np(info.param));
+                         });
+
+struct StartCase {
+  const char* name;
+  const char* term;
+  std::vector<std::string> environment;
+  const Scheme* scheme;
+  Rendition rendition;
+};
+
+class StartSchemeTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartSchemeTest, StartsInTheSchemeTheTerminalCalledFor) {
+  PtyTerminal terminal(keytune_options(GetParam().term, GetParam().environment));
+  EXPECT_TRUE(wait_for_screen(terminal, main_menu_screen(*GetParam().scheme, 0),
+                              GetParam().rendition, "the top-level menu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, StartSchemeTest,
+    ::testing::Values(
+        StartCase{"Xterm256Colours", "xterm-256color", {}, &COLOUR, Rendition::COLOURS},
+        StartCase{"Xterm8Colours", "xterm", {}, &COLOUR, Rendition::COLOURS},
+        StartCase{"NoColorSet",
+                  "xterm-256color",
+                  {"NO_COLOR=1"},
+                  &MONOCHROME,
+                  Rendition::COLOURS_OR_PLAIN},
+        StartCase{"NoColorEmpty", "xterm-256color", {"NO_COLOR="}, &COLOUR, Rendition::COLOURS}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+TEST(PlainTerminalTest, StartsInMonochromeWithoutColourSequences) {
+  PtyTerminal terminal(keytune_options("vt100"));
+  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(MONOCHROME, 0),
+                              Rendition::COLOURS_OR_PLAIN, "the top-level menu"));
+  for (int row = 0; row < 25; ++row) {
+    for (int column = 0; column < 80; ++column) {
+      const ScreenCell cell = terminal.cell(column, row);
+      ASSERT_EQ(cell.foreground, DEFAULT_COLOUR) << "column " << column << " row " << row;
+      ASSERT_EQ(cell.background, DEFAULT_COLOUR) << "column " << column << " row " << row;
+    }
+  }
+}
+
+TEST(SmallTerminalTest, AsksForTheSizeAndShowsTheMenuOnceItFits) {
+  PtyOptions options = keytune_options();
+  options.columns = 60;
+  options.rows = 20;
+  PtyTerminal terminal(options);
+  ASSERT_TRUE(terminal.wait_until([&] { return static_cast<bool>(shows_size_message(terminal)); },
+                                  PATIENCE, "the size message"));
+  terminal.resize(80, 25);
+  EXPECT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
+                              "the menu once the terminal is 80x25"));
+}
+
+TEST(NoTerminalTest, SaysSoOnOneLineAndExitsWithTwo) {
+  const PipedRun run = run_piped(KEYTUNE_BINARY, {}, {}, PATIENCE);
+  ASSERT_TRUE(run.exit.has_value()) << "still running without a terminal";
+  EXPECT_TRUE(run.exit->exited_with(2)) << *run.exit;
+  EXPECT_TRUE(run.standard_output.empty()) << run.standard_output;
+  ASSERT_FALSE(run.standard_error.empty());
+  EXPECT_EQ(run.standard_error.find('\n'), run.standard_error.size() - 1) << run.standard_error;
+}
+
+}  // namespace
+}  // namespace keytune::e2e

@@ -1,0 +1,78 @@
+#pragma once
+// A terminal for tests: keys come from a script, tones and delays are
+// recorded on a virtual clock, and the end of the script and a process exit
+// become exceptions, so that a test can never hang.
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/terminal.h"
+
+namespace keytune::testing {
+
+struct ScriptEnded : std::runtime_error {
+  ScriptEnded() : std::runtime_error("the key script ran out") {}
+};
+
+struct ProcessExited : std::runtime_error {
+  explicit ProcessExited(int exit_code) : std::runtime_error("process exit"), code(exit_code) {}
+  int code;
+};
+
+struct SoundEvent {
+  enum Kind { TONE_ON, TONE_OFF, DELAY } kind;
+  unsigned value;      // frequency in Hz for TONE_ON, milliseconds for DELAY
+  unsigned long at_ms;  // virtual time when it happened
+  bool operator==(const SoundEvent&) const = default;
+};
+
+// A key given by name, as the screens name keys: "Down", "Enter", "F2",
+// "Shift-F1", "Ctrl-C", "Alt-I", "Esc", "Space", "Backspace", "Del", a
+// single character such as "a", or "#13" for a character code.
+BiosKey key_from_name(std::string_view name);
+
+class ScriptedTerminal : public Terminal {
+ public:
+  explicit ScriptedTerminal(unsigned video_mode = 3) : video_mode_(video_mode) {}
+
+  // Queues named keys.
+  ScriptedTerminal& press(std::initializer_list<std::string_view> names);
+  ScriptedTerminal& press(std::string_view name) { return press({name}); }
+  // Queues each byte of the text as a key.
+  ScriptedTerminal& type(std::string_view text);
+  ScriptedTerminal& key(BiosKey key);
+
+  std::size_t keys_left() const { return keys_.size(); }
+  const std::vector<SoundEvent>& sounds() const { return sounds_; }
+  unsigned long now_ms() const { return now_ms_; }
+  const std::string& standard_output() const { return standard_output_; }
+  std::size_t presents() const { return presents_; }
+  // What the user saw at the last present.
+  const TextMemory& shown() const { return shown_; }
+
+  void present(const TextMemory& cells, int cursor_column, int cursor_row) override;
+  BiosKey wait_key() override;
+  void tone_on(unsigned frequency_hz) override;
+  void tone_off() override;
+  void delay(unsigned milliseconds) override;
+  unsigned video_mode() override { return video_mode_; }
+  void write_standard_output(std::string_view text) override { standard_output_ += text; }
+  [[noreturn]] void exit_process(int code) override { throw ProcessExited(code); }
+
+  int cursor_column = 0;
+  int cursor_row = 0;
+
+ private:
+  unsigned video_mode_;
+  std::deque<BiosKey> keys_;
+  std::vector<SoundEvent> sounds_;
+  unsigned long now_ms_ = 0;
+  std::string standard_output_;
+  std::size_t presents_ = 0;
+  TextMemory shown_{};
+};
+
+}  // namespace keytune::testing

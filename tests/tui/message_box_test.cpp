@@ -1,0 +1,191 @@
+#include "tui/message_box.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "support/screen_test_fixture.h"
+#include "support/shown_screen.h"
+#include "tui/beep.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace keytune::testing {
+namespace {
+
+constexpr char HORIZONTAL = '\xCD';
+
+std::string edge(int count) { return std::string(static_cast<std::size_t>(count), HORIZONTAL); }
+
+SoundEvent tone_on_at(unsigned long at_ms) { return {SoundEvent::TONE_ON, 1000, at_ms}; }
+SoundEvent tone_off_at(unsigned long at_ms) { return {SoundEvent::TONE_OFF, 0, at_ms}; }
+SoundEvent delay_at(unsigned milliseconds, unsigned long at_ms) { return {SoundEvent::DELAY, milliseconds, at_ms}; }
+
+class MessageBoxTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    screen_state.colour_flag = 1;
+    set_print_colour(0x1E);
+  }
+};
+
+struct BeepCase {
+  std::uint16_t count;
+  std::vector<SoundEvent> sounds;
+};
+
+class BeepTest : public MessageBoxTest, public ::testing::WithParamInterface<BeepCase> {};
+
+TEST_P(BeepTest, SoundsTheTonesWithTheShortPausesBetween) {
+  beep(GetParam().count);
+  EXPECT_EQ(terminal.sounds(), GetParam().sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, BeepTest,
+    ::testing::Values(BeepCase{0, {}}, BeepCase{1, {tone_on_at(0), delay_at(225, 0), tone_off_at(225)}},
+                      BeepCase{3,
+                               {tone_on_at(0), delay_at(200, 0), tone_off_at(200), delay_at(25, 200), tone_on_at(225),
+                                delay_at(200, 225), tone_off_at(425), delay_at(25, 425), tone_on_at(450),
+                                delay_at(225, 450), tone_off_at(675)}}));
+
+TEST_F(MessageBoxTest, ErrorBoxBeepsTwiceBeforeItWaitsForAKey) {
+  // With no key to read the box stops at its wait, after all its sounds.
+  EXPECT_THROW(error_box("No file"), ScriptEnded);
+  EXPECT_EQ(terminal.sounds(),
+            (std::vector<SoundEvent>{tone_on_at(0), delay_at(200, 0), tone_off_at(200), delay_at(25, 200),
+                                     tone_on_at(225), delay_at(225, 225), tone_off_at(450)}));
+}
+
+TEST_F(MessageBoxTest, WarningBoxBeepsOnceBeforeItWaitsForAKey) {
+  EXPECT_THROW(warning_box("Careful"), ScriptEnded);
+  EXPECT_EQ(terminal.sounds(), (std::vector<SoundEvent>{tone_on_at(0), delay_at(225, 0), tone_off_at(225)}));
+}
+
+TEST_F(MessageBoxTest, ErrorBoxShowsTheMessageInItsWindowUntilAKey) {
+  terminal.press("x");
+  error_box("Cannot read %s\n second line", "USERCFG.TGM");
+
+  EXPECT_EQ(shown_text(terminal, 15, 10, 50), '\xC9' + edge(20) + " ERROR! " + edge(20) + '\xBB');
+  EXPECT_EQ(shown_text(terminal, 15, 14, 1), "\xC8");
+  EXPECT_EQ(shown_text(terminal, 64, 14, 1), "\xBC");
+  EXPECT_EQ(shown_text(terminal, 16, 11, 25), " Cannot read USERCFG.TGM ");
+  EXPECT_EQ(shown_text(terminal, 16, 12, 13), " second line ");
+  for (const int column : {15, 17, 40, 64}) {
+    EXPECT_EQ(shown_attribute(terminal, column, 11), 0x4F) << column;
+  }
+  // The cursor waits at window column 1 of the row below the message.
+  EXPECT_EQ(terminal.cursor_column, 17);
+  EXPECT_EQ(terminal.cursor_row, 13);
+  EXPECT_EQ(terminal.keys_left(), 0u);
+}
+
+TEST_F(MessageBoxTest, WarningBoxHasRoomForThreeLines) {
+  terminal.press("x");
+  warning_box("one\n two\n three");
+  EXPECT_EQ(shown_text(terminal, 15, 10, 50), '\xC9' + edge(19) + " WARNING! " + edge(19) + '\xBB');
+  EXPECT_EQ(shown_text(terminal, 16, 13, 7), " three ");
+  EXPECT_EQ(shown_text(terminal, 15, 15, 1), "\xC8");
+  EXPECT_EQ(shown_attribute(terminal, 30, 15), 0x4F);
+  EXPECT_EQ(terminal.cursor_row, 14);
+}
+
+TEST_F(MessageBoxTest, BoxesUseTheErrorWindowColourOfTheMonochromeScheme) {
+  screen_state.colour_flag = 0;
+  terminal.press("x");
+  error_box("mono");
+  EXPECT_EQ(shown_attribute(terminal, 15, 10), 0x70);
+  EXPECT_EQ(shown_attribute(terminal, 17, 11), 0x70);
+}
+
+TEST_F(MessageBoxTest, ErrorBoxRestoresTheScreenAndPrintColourButLeavesThePositionInside) {
+  screen_print(0, 12, "underneath the box");
+  console_goto(5, 6);
+  const TextMemory before = text_memory();
+  terminal.press("x");
+  error_box("two\n lines");
+  EXPECT_EQ(text_memory(), before);
+  EXPECT_EQ(screen_state.print_colour, 0x1E);
+  EXPECT_EQ(screen_state.print_column, 1);
+  EXPECT_EQ(screen_state.print_row, 2);
+  EXPECT_EQ(console_state().cursor_x, 5);
+  EXPECT_EQ(console_state().cursor_y, 6);
+  EXPECT_EQ(window_stack.count, 0);
+}
+
+TEST_F(MessageBoxTest, AnExtendedKeyIsReadWhole) {
+  terminal.press({"F1", "z"});
+  error_box("any key");
+  EXPECT_EQ(key_read(), 'z');
+}
+
+TEST_F(MessageBoxTest, DataIsShownAsTextNeverAsAFormatOrColourEscape) {
+  terminal.press("x");
+  error_box("File %s", "%s%n~\x01\xE9");
+  EXPECT_EQ(shown_text(terminal, 17, 11, 12), "File %s%n~\x01\xE9");
+  EXPECT_EQ(shown_attribute(terminal, 27, 11), 0x4F);
+}
+
+struct ConfirmCase {
+  std::uint16_t mode;
+  std::vector<std::string_view> keys;
+  std::uint16_t answer;
+  char echo;  // 0: nothing echoed
+};
+
+class ConfirmBoxTest : public MessageBoxTest, public ::testing::WithParamInterface<ConfirmCase> {};
+
+// The question "Save? [Y/n]" fills window columns 1-11; the answer goes one
+// blank after it, window column 13, absolute column 32.
+TEST_P(ConfirmBoxTest, AnswersWithOneKey) {
+  const ConfirmCase& c = GetParam();
+  for (const std::string_view key : c.keys) terminal.press(key);
+  EXPECT_EQ(confirm_box(c.mode, "Confirm", "Save? %s", c.mode & 1 ? "[Y/n]" : "[y/N]"), c.answer);
+  EXPECT_EQ(terminal.keys_left(), 0u);
+  if (c.echo != 0) {
+    EXPECT_EQ(shown_text(terminal, 31, 11, 2), std::string(" ") + c.echo);
+    EXPECT_EQ(terminal.sounds(), (std::vector<SoundEvent>{delay_at(100, 0)}));
+  } else {
+    EXPECT_EQ(shown_text(terminal, 31, 11, 2), "  ");
+    EXPECT_EQ(terminal.cursor_column, 32);
+    EXPECT_TRUE(terminal.sounds().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ConfirmBoxTest,
+                         ::testing::Values(ConfirmCase{129, {"Enter"}, 1, '\r'}, ConfirmCase{129, {"n"}, 0, 'n'},
+                                           ConfirmCase{129, {"N"}, 0, 'N'}, ConfirmCase{129, {"y"}, 1, 'y'},
+                                           ConfirmCase{129, {"q"}, 1, 'q'}, ConfirmCase{129, {"Esc"}, 255, 0},
+                                           ConfirmCase{128, {"Enter"}, 0, '\r'}, ConfirmCase{128, {"y"}, 1, 'y'},
+                                           ConfirmCase{128, {"Y"}, 1, 'Y'}, ConfirmCase{128, {"n"}, 0, 'n'},
+                                           ConfirmCase{128, {"Esc"}, 255, 0},
+                                           // Without bit 7, Esc is an ordinary key.
+                                           ConfirmCase{1, {"Esc"}, 1, '\x1B'}, ConfirmCase{0, {"Esc"}, 0, '\x1B'},
+                                           ConfirmCase{0, {"Y"}, 1, 'Y'},
+                                           // Arrow and function keys change nothing.
+                                           ConfirmCase{128, {"Up", "F1", "Down", "Alt-Y", "y"}, 1, 'y'},
+                                           ConfirmCase{129, {"Left", "F10", "Esc"}, 255, 0}));
+
+TEST_F(MessageBoxTest, ConfirmBoxIsANormalWindowWithTheCallersTitle) {
+  const TextMemory before = text_memory();
+  terminal.press("y");
+  confirm_box(129, "Confirm", "Save changes in file %s? [Y/n] ", "USERCFG.TGM");
+  EXPECT_EQ(shown_text(terminal, 18, 10, 46), '\xC9' + edge(17) + " Confirm " + edge(18) + '\xBB');
+  EXPECT_EQ(shown_text(terminal, 19, 11, 44), " Save changes in file USERCFG.TGM? [Y/n]  y ");
+  EXPECT_EQ(shown_attribute(terminal, 18, 10), 0x1B);
+  EXPECT_EQ(shown_attribute(terminal, 40, 12), 0x1B);
+  EXPECT_EQ(shown_text(terminal, 18, 14, 1), "\xC8");
+  EXPECT_EQ(text_memory(), before);
+  EXPECT_EQ(window_stack.count, 0);
+}
+
+TEST_F(MessageBoxTest, ConfirmBoxShowsDataAsText) {
+  terminal.press("n");
+  confirm_box(128, "Confirm", "Delete %s? [y/N]", "~A%s");
+  EXPECT_EQ(shown_text(terminal, 20, 11, 20), "Delete ~A%s? [y/N] n");
+}
+
+}  // namespace
+}  // namespace keytune::testing
