@@ -6,11 +6,13 @@ namespace {
 // DOS numbers colours blue-green-red from bit 0, ANSI red-green-blue.
 constexpr int ansi_colour(int dos_colour) { return (dos_colour & 2) | (dos_colour & 1) << 2 | (dos_colour & 4) >> 2; }
 
+// Without colours, every background other than the two that screens are
+// cleared in (black and blue) shows as reverse video, so that highlight
+// bars, help bars and edit fields stand out in either scheme.
 Rendition monochrome_rendition(int foreground, int background, bool blink) {
   Rendition look;
-  look.reverse = background == 7 && (foreground & 7) == 0;
+  look.reverse = background != 0 && background != 1;
   look.bold = (foreground & 8) != 0;
-  look.underline = (foreground & 7) == 1 && background == 0;
   look.blink = blink;
   return look;
 }
@@ -44,7 +46,6 @@ std::string sgr_change(const Rendition& from, const Rendition& to) {
   if (from == to) return {};
   std::string changes;
   add_effect(changes, from.bold, to.bold, 1, 22);
-  add_effect(changes, from.underline, to.underline, 4, 24);
   add_effect(changes, from.blink, to.blink, 5, 25);
   add_effect(changes, from.reverse, to.reverse, 7, 27);
   if (from.foreground != to.foreground) add_parameter(changes, to.foreground);
@@ -53,7 +54,6 @@ std::string sgr_change(const Rendition& from, const Rendition& to) {
   const Rendition plain;
   std::string reset = "0";
   add_effect(reset, false, to.bold, 1, 22);
-  add_effect(reset, false, to.underline, 4, 24);
   add_effect(reset, false, to.blink, 5, 25);
   add_effect(reset, false, to.reverse, 7, 27);
   if (to.foreground != plain.foreground) add_parameter(reset, to.foreground);

@@ -10,11 +10,10 @@ struct Rendition {
   std::uint8_t foreground = 39;  // SGR colour code; 39 and 49 are the terminal's own colours
   std::uint8_t background = 49;
   bool bold = false;
-  bool underline = false;
   bool blink = false;
   bool reverse = false;
 
-  bool has_effects() const { return bold || underline || blink || reverse; }
+  bool has_effects() const { return bold || blink || reverse; }
   friend bool operator==(const Rendition&, const Rendition&) = default;
 };
 

@@ -48,7 +48,7 @@ struct Step {
 // rightwards, so one pass in column order settles every state.
 class RowPlanner {
  public:
-  RowPlanner(int row, RowDrawings wanted, RowAppearances shown, const TerminalState& state, bool bce)
+  RowPlanner(int row, RowDrawings wanted, RowAppearances shown, const TerminalState& state, Erasing erasing)
       : row_(row), wanted_(wanted), start_(state) {
     pens_.push_back(state.pen);
     for (int column = 0; column < SCREEN_COLUMNS; ++column) {
@@ -65,7 +65,8 @@ class RowPlanner {
       const Appearance& appearance = wanted[column].appearance;
       next_changed_[column] = appearance != shown[column] ? column : next_changed_[column + 1];
       const bool erasable = appearance.glyph == BLANK_GLYPH && !appearance.rendition.has_effects() &&
-                            (bce || appearance.rendition == Rendition{});
+                            (erasing == Erasing::ANY_BACKGROUND ||
+                             (erasing == Erasing::DEFAULT_BACKGROUND && appearance.rendition == Rendition{}));
       const bool run_goes_on = column + 1 < SCREEN_COLUMNS && wanted[column + 1].appearance == appearance;
       blank_run_end_[column] = !erasable ? column : run_goes_on ? blank_run_end_[column + 1] : column + 1;
     }
@@ -233,9 +234,10 @@ class RowPlanner {
 
 }  // namespace
 
-void update_row(int row, RowDrawings wanted, RowAppearances shown, TerminalState& state, bool bce, const NextStop& next,
+void update_row(int row, RowDrawings wanted, RowAppearances shown, TerminalState& state, Erasing erasing,
+                const NextStop& next,
                 std::string& out) {
-  RowPlanner planner(row, wanted, shown, state, bce);
+  RowPlanner planner(row, wanted, shown, state, erasing);
   planner.solve(next);
   planner.replay(shown, state, out);
 }

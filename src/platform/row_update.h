@@ -51,10 +51,16 @@ struct NextStop {
 using RowDrawings = std::span<const CellDrawing, SCREEN_COLUMNS>;
 using RowAppearances = std::span<Appearance, SCREEN_COLUMNS>;
 
+// Which blank runs the terminal can erase (ECH) instead of being sent.
+enum class Erasing {
+  NONE,                // the terminal has no ECH
+  DEFAULT_BACKGROUND,  // ECH fills with the default background only
+  ANY_BACKGROUND,      // ECH fills with the pen's background (bce)
+};
+
 // Appends the bytes to `out`, and brings `shown` and `state` up to date.
-// `bce`: erasing fills with the pen's background rather than the default one.
-void update_row(int row, RowDrawings wanted, RowAppearances shown, TerminalState& state, bool bce, const NextStop& next,
-                std::string& out);
+void update_row(int row, RowDrawings wanted, RowAppearances shown, TerminalState& state, Erasing erasing,
+                const NextStop& next, std::string& out);
 
 inline constexpr std::string_view ENTER_LINE_DRAWING = "\x1b(0";
 inline constexpr std::string_view LEAVE_LINE_DRAWING = "\x1b(B";

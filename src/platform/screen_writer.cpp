@@ -69,6 +69,9 @@ std::string ScreenWriter::render(const TextMemory& cells, int cursor_column, int
 
   const CellPosition cursor{std::clamp(cursor_column, 0, SCREEN_COLUMNS - 1),
                             std::clamp(cursor_row, 0, SCREEN_ROWS - 1)};
+  const Erasing erasing = !caps_.erase_characters ? Erasing::NONE
+                          : caps_.bce            ? Erasing::ANY_BACKGROUND
+                                                 : Erasing::DEFAULT_BACKGROUND;
   for (int row = 0; row < SCREEN_ROWS; ++row) {
     if (!first_changes[row]) continue;
     int next_row = row + 1;
@@ -78,7 +81,7 @@ std::string ScreenWriter::render(const TextMemory& cells, int cursor_column, int
       const CellPosition first{*first_changes[next_row], next_row};
       next = {first, wanted[first.row * SCREEN_COLUMNS + first.column].appearance.rendition};
     }
-    update_row(row, row_of(wanted, row), row_of(shown_, row), state_, caps_.bce, next, out);
+    update_row(row, row_of(wanted, row), row_of(shown_, row), state_, erasing, next, out);
   }
   if (state_.line_drawing) {
     out += LEAVE_LINE_DRAWING;

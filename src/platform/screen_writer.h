@@ -14,6 +14,7 @@ struct TerminalCaps {
   bool utf8 = true;  // glyphs as Unicode; otherwise ASCII and DEC line drawing
   int colours = 16;  // 16 or more, 8 (bright as bold), or fewer (monochrome renditions)
   bool bce = true;   // erasing fills with the current background
+  bool erase_characters = true;  // the terminal has ECH
 };
 
 class ScreenWriter {

@@ -1,4 +1,4 @@
-#include "child_image.h"
+#include "e2e/child_image.h"
 
 #include <unistd.h>
 

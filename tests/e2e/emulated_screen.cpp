@@ -1,4 +1,4 @@
-#include "emulated_screen.h"
+#include "e2e/emulated_screen.h"
 
 #include <vterm.h>
 

@@ -1,4 +1,4 @@
-#include "keytune_screens.h"
+#include "e2e/keytune_screens.h"
 
 #include <sstream>
 #include <utility>
@@ -110,9 +110,10 @@ ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item) {
 }
 
 ::testing::AssertionResult wait_for_screen(PtyTerminal& terminal, const ExpectedScreen& expected,
-                                           Rendition rendition, std::string_view what) {
+                                           Rendition rendition, std::string_view what,
+                                           Milliseconds timeout) {
   ::testing::AssertionResult waited = terminal.wait_until(
-      [&] { return static_cast<bool>(shows(terminal, expected, rendition)); }, PATIENCE, what);
+      [&] { return static_cast<bool>(shows(terminal, expected, rendition)); }, timeout, what);
   if (!waited) waited << shows(terminal, expected, rendition).message();
   return waited;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "pty_terminal.h"
+#include "e2e/pty_terminal.h"
 
 namespace keytune::e2e {
 
@@ -45,7 +45,8 @@ ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item);
 
 // Waits for the expected screen; a failure names the cells that differ.
 ::testing::AssertionResult wait_for_screen(PtyTerminal& terminal, const ExpectedScreen& expected,
-                                           Rendition rendition, std::string_view what);
+                                           Rendition rendition, std::string_view what,
+                                           Milliseconds timeout = PATIENCE);
 
 // What the program leaves at its end: every cell blank in light grey on
 // black (or the terminal's own colours), the cursor top left.

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "keytune_screens.h"
-#include "terminal_modes.h"
+#include "e2e/keytune_screens.h"
+#include "e2e/terminal_modes.h"
 
 namespace keytune::e2e {
 namespace {

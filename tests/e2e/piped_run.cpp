@@ -1,4 +1,4 @@
-#include "piped_run.h"
+#include "e2e/piped_run.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "child_image.h"
-#include "temp_directory.h"
+#include "e2e/child_image.h"
+#include "e2e/temp_directory.h"
 
 namespace keytune::e2e {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "process_exit.h"
+#include "e2e/process_exit.h"
 
 namespace keytune::e2e {
 

@@ -1,4 +1,4 @@
-#include "process_exit.h"
+#include "e2e/process_exit.h"
 
 #include <string.h>
 #include <sys/resource.h>

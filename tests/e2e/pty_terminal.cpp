@@ -1,4 +1,4 @@
-#include "pty_terminal.h"
+#include "e2e/pty_terminal.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -16,7 +16,7 @@
 #include <system_error>
 #include <utility>
 
-#include "child_image.h"
+#include "e2e/child_image.h"
 
 namespace keytune::e2e {
 
@@ -32,10 +32,9 @@ constexpr Milliseconds QUIET_AFTER_EXIT{50};
 constexpr Milliseconds POLL_SLICE{20};
 constexpr Milliseconds SEND_TIMEOUT{5000};
 
-void add_flags(int fd, int status_flags) {
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | status_flags);
-  fcntl(fd, F_SETFD, FD_CLOEXEC);
-}
+// The program gets the slave only as its standard streams, never as a
+// stray descriptor that would keep the terminal open.
+void close_on_exec(int fd) { fcntl(fd, F_SETFD, FD_CLOEXEC); }
 
 Milliseconds until(Clock::time_point deadline) {
   return std::max(Milliseconds{0},
@@ -53,15 +52,21 @@ PtyTerminal::PtyTerminal(PtyOptions options)
   if (openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
     throw std::system_error(errno, std::generic_category(), "openpty");
   }
-  add_flags(master_, O_NONBLOCK);
-  add_flags(slave_, 0);
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  close_on_exec(master_);
+  close_on_exec(slave_);
   tcgetattr(slave_, &modes_before_);
 
   const std::string home = directory_.path().string();
   const ChildImage image(options.program, options.arguments, home,
                          pinned_environment(home, options.term, options.environment));
   pid_ = fork();
-  if (pid_ < 0) throw std::system_error(errno, std::generic_category(), "fork");
+  if (pid_ < 0) {
+    const int error = errno;
+    close(master_);
+    close(slave_);
+    throw std::system_error(error, std::generic_category(), "fork");
+  }
   if (pid_ == 0) {
     setsid();
     ioctl(slave_, TIOCSCTTY, 0);

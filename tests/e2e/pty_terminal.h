@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "emulated_screen.h"
-#include "process_exit.h"
-#include "temp_directory.h"
+#include "e2e/emulated_screen.h"
+#include "e2e/process_exit.h"
+#include "e2e/temp_directory.h"
 
 namespace keytune::e2e {
 

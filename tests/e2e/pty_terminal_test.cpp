@@ -1,12 +1,12 @@
 // The harness itself, proved against the shell before it judges KEYTUNE.
-#include "pty_terminal.h"
+#include "e2e/pty_terminal.h"
 
 #include <signal.h>
 
 #include <chrono>
 
-#include "piped_run.h"
-#include "terminal_modes.h"
+#include "e2e/piped_run.h"
+#include "e2e/terminal_modes.h"
 
 namespace keytune::e2e {
 namespace {

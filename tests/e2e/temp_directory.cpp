@@ -1,4 +1,4 @@
-#include "temp_directory.h"
+#include "e2e/temp_directory.h"
 
 #include <stdlib.h>
 

@@ -1,4 +1,4 @@
-#include "terminal_modes.h"
+#include "e2e/terminal_modes.h"
 
 #include <algorithm>
 #include <iterator>

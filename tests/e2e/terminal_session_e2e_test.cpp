@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "keytune_screens.h"
-#include "piped_run.h"
-#include "terminal_modes.h"
+#include "e2e/keytune_screens.h"
+#include "e2e/piped_run.h"
+#include "e2e/terminal_modes.h"
 
 namespace keytune::e2e {
 namespace {
@@ -19,6 +19,9 @@ namespace {
 using namespace std::chrono_literals;
 
 using TerminalSessionTest = KeytuneMenuTest;
+
+// A paste is 10,000 keys at once; a sanitizer build takes seconds for them.
+constexpr Milliseconds PASTE_PATIENCE{10000};
 
 struct ModeFlag {
   const char* name;
@@ -57,7 +60,7 @@ TEST_F(TerminalSessionTest, PastedTextIsConsumedAndEscStillExits) {
   terminal_.send(paste);
   terminal_.send(keys::DOWN);
   ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS,
-                              "the menu after the paste"));
+                              "the bar moved by the Down after the paste", PASTE_PATIENCE));
   terminal_.send(keys::ESC);
   const std::optional<ProcessExit> exit = terminal_.wait_exit(PATIENCE);
   ASSERT_TRUE(exit.has_value()) << "still running after Esc\n" << terminal_.report();

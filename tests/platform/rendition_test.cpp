@@ -40,14 +40,14 @@ INSTANTIATE_TEST_SUITE_P(Monochrome, AttributeLook, ::testing::Values(
     LookCase{0x07, 2, ""},
     LookCase{0x70, 2, "\x1b[7m"},
     LookCase{0x0F, 2, "\x1b[1m"},
-    LookCase{0x01, 2, "\x1b[4m"},
-    LookCase{0x09, 2, "\x1b[1;4m"},
+    LookCase{0x7F, 2, "\x1b[1;7m"},  // the bar over monochrome text
     LookCase{0x87, 2, "\x1b[5m"},
-    LookCase{0x78, 2, "\x1b[1;7m"},
     LookCase{0xF0, 0, "\x1b[5;7m"},
-    LookCase{0x1F, 2, "\x1b[1m"},   // no colour but black on grey reverses
-    LookCase{0x11, 2, ""},          // underline only on a black background
-    LookCase{0x71, 2, ""}));        // reverse only for a black foreground
+    LookCase{0x1F, 2, "\x1b[1m"},    // the colour scheme's screen: blue stays plain
+    LookCase{0x17, 2, ""},
+    LookCase{0x4F, 2, "\x1b[1;7m"},  // its bar, error windows and edit fields reverse
+    LookCase{0x47, 2, "\x1b[7m"},
+    LookCase{0x20, 2, "\x1b[7m"}));  // its help bar
 
 struct ChangeCase {
   std::uint8_t from;
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PenChange, ::testing::Values(
     ChangeCase{0x0F, 0x07, 2, "\x1b[0m"},
     ChangeCase{0x8F, 0x07, 2, "\x1b[0m"},
     ChangeCase{0x8F, 0x87, 2, "\x1b[22m"},
-    ChangeCase{0x70, 0x01, 2, "\x1b[0;4m"}));
+    ChangeCase{0xFF, 0x70, 2, "\x1b[0;7m"}));
 
 }  // namespace
 }  // namespace keytune

@@ -129,6 +129,7 @@ TEST_P(UpdateAfterFirstFrame, SendsExactlyTheseBytes) {
 
 constexpr TerminalCaps WITHOUT_BCE{.utf8 = true, .colours = 16, .bce = false};
 constexpr TerminalCaps WITHOUT_UTF8{.utf8 = false, .colours = 16, .bce = true};
+constexpr TerminalCaps WITHOUT_ECH{.utf8 = true, .colours = 16, .bce = true, .erase_characters = false};
 const std::string FORTY_BLANKS(40, ' ');
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "\x1b[79CZ\x1b[2HY"},
         UpdateCase{"BlanksWrittenWithoutBce", {{0, 0, FORTY_BLANKS, 0x17}}, {0, 0},
                    "\x1b[44m" + FORTY_BLANKS + "\r", WITHOUT_BCE},
+        UpdateCase{"BlanksWrittenWithoutEch", {{0, 0, FORTY_BLANKS, 0x17}}, {0, 0},
+                   "\x1b[44m" + FORTY_BLANKS + "\r", WITHOUT_ECH},
         UpdateCase{"LinesAsUnicode", {{0, 0, "\xDA\xC4\xC4\xBF", 0x07}}, {4, 0}, "┌──┐"},
         UpdateCase{"LinesInTheGraphicsSetLeftBeforeTheEnd", {{0, 0, "\xDA\xC4\xC4\xBF", 0x07}}, {4, 0},
                    "\x1b(0lqqk\x1b(B", WITHOUT_UTF8},

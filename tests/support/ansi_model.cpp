@@ -126,8 +126,6 @@ void AnsiModel::select_graphic_rendition(const std::vector<int>& parameters) {
     if (code == 0) pen_ = Rendition{};
     else if (code == 1) pen_.bold = true;
     else if (code == 22) pen_.bold = false;
-    else if (code == 4) pen_.underline = true;
-    else if (code == 24) pen_.underline = false;
     else if (code == 5) pen_.blink = true;
     else if (code == 25) pen_.blink = false;
     else if (code == 7) pen_.reverse = true;

@@ -64,7 +64,8 @@ void RealTerminal::check_size() {
     writer_.invalidate();
   }
   too_small_ = too_small;
-  if (!too_small_ && has_frame_) send(writer_.render(last_cells_, last_cursor_column_, last_cursor_row_));
+  frame_pending_ = has_frame_;
+  flush();
 }
 
 void RealTerminal::show_size_message(int columns, int rows) {
@@ -81,13 +82,20 @@ void RealTerminal::show_size_message(int columns, int rows) {
   writer_.invalidate();
 }
 
+// Frames are sent only when the program is about to wait, so that keys
+// already typed ahead (a paste) are not slowed down by frames nobody sees.
 void RealTerminal::present(const TextMemory& cells, int cursor_column, int cursor_row) {
   last_cells_ = cells;
   last_cursor_column_ = cursor_column;
   last_cursor_row_ = cursor_row;
   has_frame_ = true;
-  if (too_small_) return;
-  send(writer_.render(cells, cursor_column, cursor_row));
+  frame_pending_ = true;
+}
+
+void RealTerminal::flush() {
+  if (!frame_pending_ || too_small_) return;
+  frame_pending_ = false;
+  send(writer_.render(last_cells_, last_cursor_column_, last_cursor_row_));
 }
 
 BiosKey RealTerminal::wait_key() {
@@ -101,6 +109,7 @@ BiosKey RealTerminal::wait_key() {
       if (!too_small_) return *key;
       continue;
     }
+    flush();
     int timeout_ms = -1;
     if (const auto deadline = decoder_.deadline()) {
       timeout_ms = static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, (*deadline - now()).count()));
@@ -127,17 +136,25 @@ BiosKey RealTerminal::wait_key() {
   }
 }
 
-void RealTerminal::tone_on(unsigned) { send("\a"); }
+void RealTerminal::tone_on(unsigned) {
+  flush();
+  send("\a");
+}
 
 void RealTerminal::delay(unsigned milliseconds) {
+  flush();
   timespec remaining{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1'000'000L};
   while (::nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {
   }
 }
 
-void RealTerminal::finish() { session_.restore(); }
+void RealTerminal::finish() {
+  flush();
+  session_.restore();
+}
 
 void RealTerminal::exit_process(int code) {
+  flush();
   session_.restore();
   // The message goes below the last frame, where the shell carries on.
   send("\x1b[25;1H\r\n");

@@ -31,6 +31,8 @@ class RealTerminal : public Terminal {
 
  private:
   void send(std::string_view bytes);
+  // Sends the last frame presented, if the terminal does not show it yet.
+  void flush();
   void check_size();
   void show_size_message(int columns, int rows);
   [[noreturn]] void terminal_lost();
@@ -44,6 +46,7 @@ class RealTerminal : public Terminal {
   int last_cursor_column_ = 0;
   int last_cursor_row_ = 0;
   bool has_frame_ = false;
+  bool frame_pending_ = false;
   std::string standard_output_;
 };
 

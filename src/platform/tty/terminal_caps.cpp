@@ -25,11 +25,14 @@ TerminalProfile probe_terminal() {
   if (setupterm(nullptr, 1, &error) == OK) {
     profile.caps.colours = tigetnum(const_cast<char*>("colors"));
     profile.caps.bce = tigetflag(const_cast<char*>("bce")) > 0;
+    const char* erase_characters = tigetstr(const_cast<char*>("ech"));
+    profile.caps.erase_characters = erase_characters != nullptr && erase_characters != reinterpret_cast<char*>(-1);
     del_curterm(cur_term);
   } else {
     // An unknown terminal: the plain ANSI colours that nearly every one has.
     profile.caps.colours = 8;
     profile.caps.bce = false;
+    profile.caps.erase_characters = false;
   }
   if (profile.caps.colours < 0) profile.caps.colours = 0;
   return profile;

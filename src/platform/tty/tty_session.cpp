@@ -24,9 +24,9 @@ struct SignalSafeState {
 };
 SignalSafeState state;
 
-// Autowrap off, so that writing the last column never scrolls; cursor keys
-// in normal mode; numeric keypad.
-constexpr char ENTER_BYTES[] = "\x1b[?7l\x1b[?1l\x1b>";
+// ASCII character set; autowrap off, so that writing the last column never
+// scrolls; cursor keys in normal mode; numeric keypad.
+constexpr char ENTER_BYTES[] = "\x1b(B\x1b[?7l\x1b[?1l\x1b>";
 // Default rendition, ASCII character set, autowrap and a visible cursor.
 constexpr char RESTORE_BYTES[] = "\x1b[0m\x1b(B\x1b[?7h\x1b[?25h";
 // After a signal the screen stays as it was; the shell continues below it.
