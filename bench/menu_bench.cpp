@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,16 +42,21 @@ constexpr const char* ITEMS[] = {
     "<THE CW-CHARACTER SETTINGS>",
 };
 
-// Keys from an endless pattern; every present goes through the writer.
+constexpr TerminalCaps XTERM_256_COLOURS{.utf8 = true, .colours = 256, .bce = true};
+
+// Keys from an endless pattern, like the scripted terminal of the tests;
+// with a writer, every present is turned into terminal bytes as well.
 class BenchTerminal : public Terminal {
  public:
-  explicit BenchTerminal(TerminalCaps caps) : writer_(caps) {}
+  explicit BenchTerminal(std::optional<TerminalCaps> caps = std::nullopt) {
+    if (caps) writer_.emplace(*caps);
+  }
 
   std::vector<BiosKey> keys;
   std::vector<std::size_t> frame_bytes;
 
   void present(const TextMemory& cells, int column, int row) override {
-    frame_bytes.push_back(writer_.render(cells, column, row).size());
+    if (writer_) frame_bytes.push_back(writer_->render(cells, column, row).size());
   }
   BiosKey wait_key() override {
     const BiosKey key = keys[next_ % keys.size()];
@@ -65,7 +71,7 @@ class BenchTerminal : public Terminal {
   [[noreturn]] void exit_process(int) override { std::abort(); }
 
  private:
-  ScreenWriter writer_;
+  std::optional<ScreenWriter> writer_;
   std::size_t next_ = 0;
 };
 
@@ -82,9 +88,10 @@ void show_option_list() {
   menu_setup(SCREEN_GLOBAL_OPTIONS, std::size(ITEMS), 61);
 }
 
-// Down and Up across the whole list, scrolling included, then Esc.
+// Down and Up across the whole list, scrolling included, then Esc: the
+// program's own work per key, and with the frames written for a terminal.
 void BM_MenuKeystroke(benchmark::State& state) {
-  BenchTerminal terminal({.utf8 = true, .colours = 256, .bce = true});
+  BenchTerminal terminal(state.range(0) != 0 ? std::optional(XTERM_256_COLOURS) : std::nullopt);
   attach_terminal(terminal);
   show_option_list();
   for (int i = 0; i < 19; ++i) terminal.keys.push_back(extended_key(scan::DOWN));
@@ -93,7 +100,7 @@ void BM_MenuKeystroke(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(menu_run());
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * terminal.keys.size()));
 }
-BENCHMARK(BM_MenuKeystroke);
+BENCHMARK(BM_MenuKeystroke)->Arg(0)->Arg(1)->ArgName("writer");
 
 // One bar move within the view (row 3 to row 4) on the 20-item screen.
 void BM_BarMoveBytes(benchmark::State& state) {
@@ -101,7 +108,9 @@ void BM_BarMoveBytes(benchmark::State& state) {
   std::size_t bar_move = 0;
   std::size_t full_repaint = 0;
   for (auto _ : state) {
-    BenchTerminal terminal({.utf8 = true, .colours = 256, .bce = bce});
+    TerminalCaps caps = XTERM_256_COLOURS;
+    caps.bce = bce;
+    BenchTerminal terminal(caps);
     attach_terminal(terminal);
     show_option_list();
     menu_state.menu_cursor[SCREEN_GLOBAL_OPTIONS] = 3;
