@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/text_memory.h"
 #include "tui/line_edit.h"
 #include "tui/screen.h"
 #include "tui/window.h"
@@ -9,7 +10,6 @@
 namespace keytune {
 namespace {
 
-constexpr int SCREEN_WIDTH = 80;
 constexpr std::int16_t WINDOW_TOP = 11;
 constexpr std::int16_t WINDOW_HEIGHT = 3;
 
@@ -18,7 +18,7 @@ constexpr std::int16_t WINDOW_HEIGHT = 3;
 const char* input_box(const char* prefilled, const char* title, const char* prompt, std::uint16_t width) {
   // A blank before the prompt, one between it and the field, and the field's blank cell.
   const int interior_width = static_cast<int>(std::strlen(prompt)) + width + 3;
-  window_open(static_cast<std::int16_t>((SCREEN_WIDTH - interior_width) / 2), WINDOW_TOP,
+  window_open(static_cast<std::int16_t>((SCREEN_COLUMNS - interior_width) / 2), WINDOW_TOP,
               static_cast<std::int16_t>(interior_width), WINDOW_HEIGHT, title, 0);
   screen_print(1, 1, "%s", prompt);
   screen_print(KEEP, KEEP, " ");

@@ -84,6 +84,7 @@ const EditCase EDIT_CASES[] = {
     {"BackspaceAtTheEndOfAFullFieldPullsInTheBlankCell", nullptr, 5, 1,
      {"A", "B", "C", "D", "E", "Backspace", "X", "Enter"}, "ABCDX"},
     {"DelPullsTheRestLeft", nullptr, 5, 1, {"A", "B", "C", "D", "Home", "Del", "Enter"}, "BCD"},
+    {"DelOnAFullFieldPullsInTheBlankCell", nullptr, 5, 1, {"A", "B", "C", "D", "E", "Home", "Del", "Enter"}, "BCDE"},
     {"DelOnTheExtraCellDoesNothing", nullptr, 5, 1, {"A", "B", "C", "D", "E", "End", "Del", "Enter"}, "ABCDE"},
     {"HomeAndEnd", nullptr, 10, 1, {"A", "B", "C", "Home", "X", "End", "Y", "Enter"}, "XABCY"},
     {"EndOnABlankField", nullptr, 10, 1, {"End", "A", "Enter"}, "A"},
@@ -143,6 +144,14 @@ TEST_F(LineEditTest, TheCursorMayStandOnTheExtraCellButNoFurther) {
   reset_program_state();
   set_print_colour(PRINT_COLOUR);
   edit_until_waiting(nullptr, 5, {"Right", "Right", "Right", "Right", "Right", "Right", "Right"});
+  EXPECT_EQ(terminal.cursor_column, FIELD_COLUMN + 5);
+}
+
+// Neither an insert on a full field nor a character typed on the extra cell
+// puts anything there, so Backspace and Del always pull in a blank.
+TEST_F(LineEditTest, TheExtraCellStaysBlank) {
+  edit_until_waiting(nullptr, 5, {"A", "B", "C", "D", "E", "Home", "X", "End", "F"});
+  EXPECT_EQ(screen_text(FIELD_COLUMN, FIELD_ROW, 6), "XABCD ");
   EXPECT_EQ(terminal.cursor_column, FIELD_COLUMN + 5);
 }
 

@@ -59,6 +59,24 @@ TEST_F(MessageBoxTest, ErrorBoxBeepsTwiceBeforeItWaitsForAKey) {
                                      tone_on_at(225), delay_at(225, 225), tone_off_at(450)}));
 }
 
+// Notes the box's top edge as shown at the first delay, while the first tone sounds.
+class FirstToneTerminal : public ScriptedTerminal {
+ public:
+  void delay(unsigned milliseconds) override {
+    if (sounds().size() == 1) top_edge_at_first_tone = shown_text(*this, 15, 10, 50);
+    ScriptedTerminal::delay(milliseconds);
+  }
+  std::string top_edge_at_first_tone;
+};
+
+TEST_F(MessageBoxTest, TheBoxIsOnTheScreenWhileItBeeps) {
+  FirstToneTerminal beeping;
+  attach_terminal(beeping);
+  EXPECT_THROW(error_box("No file"), ScriptEnded);
+  attach_terminal(terminal);
+  EXPECT_EQ(beeping.top_edge_at_first_tone, '\xC9' + edge(20) + " ERROR! " + edge(20) + '\xBB');
+}
+
 TEST_F(MessageBoxTest, WarningBoxBeepsOnceBeforeItWaitsForAKey) {
   EXPECT_THROW(warning_box("Careful"), ScriptEnded);
   EXPECT_EQ(terminal.sounds(), (std::vector<SoundEvent>{tone_on_at(0), delay_at(225, 0), tone_off_at(225)}));
@@ -164,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConfirmBoxTest,
                                            // Without bit 7, Esc is an ordinary key.
                                            ConfirmCase{1, {"Esc"}, 1, '\x1B'}, ConfirmCase{0, {"Esc"}, 0, '\x1B'},
                                            ConfirmCase{0, {"Y"}, 1, 'Y'},
+                                           // Only a low part of exactly 1 means default yes.
+                                           ConfirmCase{131, {"Enter"}, 0, '\r'},
                                            // Arrow and function keys change nothing.
                                            ConfirmCase{128, {"Up", "F1", "Down", "Alt-Y", "y"}, 1, 'y'},
                                            ConfirmCase{129, {"Left", "F10", "Esc"}, 255, 0}));

@@ -1,6 +1,7 @@
 #include "tui/option_row.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/screen_test_fixture.h"
@@ -51,14 +52,32 @@ TEST_F(OptionRowTest, ShowsTheWordsWithUnderscoresAsBlanksAndHighlightsTheInitia
   EXPECT_EQ(terminal.cursor_row, ROW);
 }
 
-TEST_F(OptionRowTest, MovingTakesTheHighlightFromTheOldWordToTheNew) {
-  terminal.press("Right");
-  EXPECT_THROW(option_row_select(2, 1, 0, "A   BB CCC"), ScriptEnded);
-  EXPECT_TRUE(plain(13, 16));
-  EXPECT_TRUE(highlighted(17, 18));
-  EXPECT_TRUE(plain(19, 22));
-  EXPECT_EQ(terminal.cursor_column, 17);
+struct MoveCase {
+  std::int16_t initial;
+  std::string_view key;
+  int word;  // highlighted afterwards
+};
+
+class OptionRowMoveTest : public OptionRowTest, public ::testing::WithParamInterface<MoveCase> {};
+
+// "A   BB CCC": the words cover absolute columns 13, 17-18 and 20-22.
+TEST_P(OptionRowMoveTest, MovingTakesTheHighlightFromTheOldWordToTheNew) {
+  constexpr int FIRST[] = {13, 17, 20};
+  constexpr int LAST[] = {13, 18, 22};
+  const MoveCase& c = GetParam();
+  terminal.press(c.key);
+  EXPECT_THROW(option_row_select(2, 1, c.initial, "A   BB CCC"), ScriptEnded);
+  for (int word = 0; word < 3; ++word) {
+    EXPECT_EQ(highlighted(FIRST[word], LAST[word]), word == c.word) << word;
+    EXPECT_EQ(plain(FIRST[word], LAST[word]), word != c.word) << word;
+  }
+  EXPECT_TRUE(plain(14, 16));
+  EXPECT_EQ(terminal.cursor_column, FIRST[c.word]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Moves, OptionRowMoveTest,
+                         ::testing::Values(MoveCase{0, "Right", 1}, MoveCase{2, "Left", 1}, MoveCase{2, "Home", 0},
+                                           MoveCase{0, "End", 2}));
 
 TEST_F(OptionRowTest, TheHighlightStaysOnTheChosenWord) {
   terminal.press({"Right", "Down"});
