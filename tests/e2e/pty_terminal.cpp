@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -143,6 +144,20 @@ void PtyTerminal::resize(int columns, int rows) {
 void PtyTerminal::close_master() {
   close(master_);
   master_ = -1;
+}
+
+void PtyTerminal::set_modes(const termios& modes) { tcsetattr(slave_, TCSANOW, &modes); }
+
+void PtyTerminal::write_as_other_program(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t length = write(slave_, bytes.data(), bytes.size());
+    if (length > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(length));
+    } else if (!(length < 0 && errno == EINTR)) {
+      ADD_FAILURE() << "could not write to the terminal: " << std::strerror(errno);
+      return;
+    }
+  }
 }
 
 termios PtyTerminal::modes() const {

@@ -62,6 +62,10 @@ class PtyTerminal {
   void resize(int columns, int rows);
   // The terminal goes away, as when its window is closed.
   void close_master();
+  // Another program on the terminal, such as the shell while the program is
+  // stopped, sets its modes or writes to the screen.
+  void set_modes(const termios& modes);
+  void write_as_other_program(std::string_view bytes);
 
   const EmulatedScreen& screen() const { return screen_; }
   ScreenCell cell(int column, int row) const { return screen_.cell(column, row); }

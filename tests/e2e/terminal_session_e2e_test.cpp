@@ -111,6 +111,77 @@ INSTANTIATE_TEST_SUITE_P(ControlKeys, ControlKeyTest,
                            return std::string(info.param.name);
                          });
 
+// The harness runs the program as a session leader, an orphaned process
+// group that the kernel does not stop; the program must give the terminal
+// back, carry on at once, take it again and show its screen anew.
+TEST_F(TerminalSessionTest, SuspendSignalGivesTheTerminalBackAndCarriesOn) {
+  const std::size_t shown_before = terminal_.output().size();
+  terminal_.kill(SIGTSTP);
+  const auto given_back_at = [&] { return terminal_.output().find("\x1b[?25h", shown_before); };
+  ASSERT_TRUE(terminal_.wait_until([&] { return given_back_at() != std::string::npos; }, PATIENCE,
+                                   "the terminal given back"));
+  // The menu is still on the screen from before, so only the program's
+  // taking the terminal again says that it carries on.
+  ASSERT_TRUE(terminal_.wait_until(
+      [&] { return terminal_.output().find("\x1b(B\x1b[?7l", given_back_at()) != std::string::npos; }, PATIENCE,
+      "the terminal taken again"));
+  ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
+                              "the menu drawn again"));
+  const termios modes = terminal_.modes();
+  EXPECT_EQ(modes.c_lflag & (ICANON | ECHO | ISIG), 0u) << describe_modes(modes);
+  terminal_.send(keys::DOWN);
+  EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS,
+                              "the bar moved after the suspend signal"));
+  terminal_.send(keys::ESC);
+  const std::optional<ProcessExit> exit = terminal_.wait_exit(PATIENCE);
+  ASSERT_TRUE(exit.has_value()) << "still running after Esc\n" << terminal_.report();
+  EXPECT_TRUE(exit->exited_with(0)) << *exit;
+  EXPECT_LT(exit->cpu_seconds, 0.5) << *exit;
+}
+
+// A key typed as the suspend signal comes is flushed with the terminal's
+// modes; the program must not then wait for it in a read that blocks.
+TEST_F(TerminalSessionTest, KeysTypedAroundASuspendNeverStallTheScreen) {
+  constexpr std::string_view TAKES_THE_TERMINAL = "\x1b(B\x1b[?7l\x1b[?1l\x1b>";
+  const auto times_taken = [&] {
+    std::size_t count = 0;
+    for (std::size_t at = terminal_.output().find(TAKES_THE_TERMINAL); at != std::string::npos;
+         at = terminal_.output().find(TAKES_THE_TERMINAL, at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  for (int round = 0; round < 10; ++round) {
+    const std::size_t taken = times_taken();
+    terminal_.kill(SIGTSTP);
+    terminal_.send(keys::UP);
+    ASSERT_TRUE(terminal_.wait_until([&] { return times_taken() > taken; }, PATIENCE,
+                                     "the terminal taken again"));
+    ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
+                                "the menu drawn again"))
+        << "round " << round;
+  }
+}
+
+// A stop that the program cannot catch: the shell takes the terminal back
+// to its own modes and prints over the screen; the continue must undo both.
+TEST_F(TerminalSessionTest, ContinuingAfterAStopTakesTheTerminalAndDrawsTheScreenAgain) {
+  terminal_.kill(SIGSTOP);
+  terminal_.set_modes(terminal_.modes_before());
+  terminal_.write_as_other_program("\r\n[1]+  Stopped    keytune\r\n$ ");
+  ASSERT_TRUE(terminal_.wait_until(
+      [&] { return terminal_.row_text(terminal_.cursor().row).starts_with("$ "); }, PATIENCE,
+      "the shell's prompt on the screen"));
+  terminal_.kill(SIGCONT);
+  ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
+                              "the menu drawn again"));
+  const termios modes = terminal_.modes();
+  EXPECT_EQ(modes.c_lflag & (ICANON | ECHO | ISIG), 0u) << describe_modes(modes);
+  terminal_.send(keys::DOWN);
+  EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS,
+                              "the bar moved after the continue"));
+}
+
 class SignalTest : public KeytuneMenuTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SignalTest, RestoresTheTerminalAndEnds) {

@@ -98,13 +98,17 @@ void RealTerminal::flush() {
   send(writer_.render(last_cells_, last_cursor_column_, last_cursor_row_));
 }
 
+void RealTerminal::catch_up() {
+  if (session_.take_continued()) {
+    writer_.invalidate();
+    check_size();
+  }
+  if (session_.take_resize()) check_size();
+}
+
 BiosKey RealTerminal::wait_key() {
   for (;;) {
-    if (session_.take_continued()) {
-      writer_.invalidate();
-      check_size();
-    }
-    if (session_.take_resize()) check_size();
+    catch_up();
     if (const auto key = decoder_.next(now())) {
       if (!too_small_) return *key;
       continue;
@@ -124,12 +128,15 @@ BiosKey RealTerminal::wait_key() {
       while (::read(session_.wake_fd(), drain, sizeof drain) > 0) {
       }
     }
-    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+    if (fds[0].revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) {
       char bytes[4096];
       const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+      const bool hung_up = (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
       if (count > 0) {
         decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)), now());
-      } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+      } else if (count < 0 ? errno != EINTR && errno != EAGAIN : hung_up) {
+        // An empty read is the end only on a hang-up: raw reads return at
+        // once when the input poll() saw has gone meanwhile.
         terminal_lost();
       }
     }
@@ -137,11 +144,13 @@ BiosKey RealTerminal::wait_key() {
 }
 
 void RealTerminal::tone_on(unsigned) {
+  catch_up();
   flush();
   send("\a");
 }
 
 void RealTerminal::delay(unsigned milliseconds) {
+  catch_up();
   flush();
   timespec remaining{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1'000'000L};
   while (::nanosleep(&remaining, &remaining) != 0 && errno == EINTR) {

@@ -33,6 +33,9 @@ class RealTerminal : public Terminal {
   void send(std::string_view bytes);
   // Sends the last frame presented, if the terminal does not show it yet.
   void flush();
+  // Acts on what signals reported since: a resize, or a continue after a
+  // stop, when the screen may show something else.
+  void catch_up();
   void check_size();
   void show_size_message(int columns, int rows);
   [[noreturn]] void terminal_lost();

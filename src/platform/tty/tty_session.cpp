@@ -1,6 +1,7 @@
 #include "platform/tty/tty_session.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -24,6 +25,19 @@ struct SignalSafeState {
 };
 SignalSafeState state;
 
+// The crash handler's own stack, so that it runs after a stack overflow too.
+alignas(16) char crash_stack[64 * 1024];
+
+void provide_crash_stack() {
+  stack_t current{};
+  // A sanitizer may have set up its own already; that one serves as well.
+  if (sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE)) return;
+  stack_t stack{};
+  stack.ss_sp = crash_stack;
+  stack.ss_size = sizeof crash_stack;
+  sigaltstack(&stack, nullptr);
+}
+
 // ASCII character set; autowrap off, so that writing the last column never
 // scrolls; cursor keys in normal mode; numeric keypad.
 constexpr char ENTER_BYTES[] = "\x1b(B\x1b[?7l\x1b[?1l\x1b>";
@@ -35,11 +49,18 @@ constexpr char LEAVE_SCREEN_BYTES[] = "\x1b[25;1H\r\n";
 constexpr int ENDING_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr int CRASH_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
+// Only async-signal-safe calls from here on.
 void write_all(int fd, const char* bytes, std::size_t length) {
   while (length > 0) {
     const ssize_t written = ::write(fd, bytes, length);
     if (written < 0) {
-      if (errno == EINTR || errno == EAGAIN) continue;
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        // Someone left the terminal non-blocking: wait for room, not spin.
+        pollfd out{fd, POLLOUT, 0};
+        ::poll(&out, 1, 100);
+        continue;
+      }
       return;
     }
     bytes += written;
@@ -54,10 +75,20 @@ void wake() {
   errno = saved_errno;
 }
 
-// Only async-signal-safe calls from here on.
+// Marked active first, so that a signal in between still restores.
+void enter_raw() {
+  state.active = 1;
+  tcsetattr(state.fd, TCSAFLUSH, &state.raw);
+  write_all(state.fd, ENTER_BYTES, sizeof ENTER_BYTES - 1);
+}
+
 void restore_from_signal() {
   if (!state.active) return;
   state.active = 0;
+  // Stopped and sent to the background, the shell has the terminal in its
+  // own modes; touching it now would only stop the process again (SIGTTOU).
+  const pid_t foreground = tcgetpgrp(state.fd);
+  if (foreground > 0 && foreground != getpgrp()) return;
   tcsetattr(state.fd, TCSAFLUSH, &state.saved);
   write_all(state.fd, RESTORE_BYTES, sizeof RESTORE_BYTES - 1);
   write_all(state.fd, LEAVE_SCREEN_BYTES, sizeof LEAVE_SCREEN_BYTES - 1);
@@ -69,16 +100,47 @@ void on_ending_signal(int signal_number) {
   ::raise(signal_number);
 }
 
+// `block_all` keeps every other handler out while this one runs; the
+// continue that comes with a kill of a stopped job would otherwise run
+// first and stop the process again before it could end.
+void install(int signal_number, void (*handler)(int), int flags, bool block_all = false) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  if (block_all) {
+    sigfillset(&action.sa_mask);
+  } else {
+    sigemptyset(&action.sa_mask);
+  }
+  action.sa_flags = flags;
+  sigaction(signal_number, &action, nullptr);
+}
+
 void on_stop(int) {
   const int saved_errno = errno;
+  const bool was_active = state.active;
   restore_from_signal();
-  ::signal(SIGTSTP, SIG_DFL);
+  // The default action stops the process; SIGTSTP must be unblocked for it,
+  // or it would wait until this handler returns and then reach it again.
+  install(SIGTSTP, SIG_DFL, 0);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   ::raise(SIGTSTP);
-  // Running again after the stop.
-  ::signal(SIGTSTP, on_stop);
-  tcsetattr(state.fd, TCSAFLUSH, &state.raw);
-  write_all(state.fd, ENTER_BYTES, sizeof ENTER_BYTES - 1);
-  state.active = 1;
+  // Running again after the stop, or at once in an orphaned process group,
+  // which the kernel does not stop.
+  install(SIGTSTP, on_stop, SA_RESTART);
+  if (was_active) enter_raw();
+  state.continued = 1;
+  wake();
+  errno = saved_errno;
+}
+
+// Any stop ends here, SIGSTOP too: the shell has had the terminal and may
+// have set its own modes and written over the screen.
+void on_continue(int) {
+  const int saved_errno = errno;
+  if (state.active) enter_raw();
   state.continued = 1;
   wake();
   errno = saved_errno;
@@ -87,14 +149,6 @@ void on_stop(int) {
 void on_resize(int) {
   state.resized = 1;
   wake();
-}
-
-void install(int signal_number, void (*handler)(int), int flags) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = flags;
-  sigaction(signal_number, &action, nullptr);
 }
 
 }  // namespace
@@ -109,17 +163,21 @@ TtySession::TtySession(int fd) {
   state.raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   state.raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
   state.raw.c_cflag |= CS8;
-  state.raw.c_cc[VMIN] = 1;
+  // Reads never block: input that poll() reported may be gone by the read,
+  // flushed by a stop or taken by the shell meanwhile.
+  state.raw.c_cc[VMIN] = 0;
   state.raw.c_cc[VTIME] = 0;
 
-  for (int signal_number : ENDING_SIGNALS) install(signal_number, on_ending_signal, 0);
-  for (int signal_number : CRASH_SIGNALS) install(signal_number, on_ending_signal, SA_RESETHAND);
+  for (int signal_number : ENDING_SIGNALS) install(signal_number, on_ending_signal, 0, true);
+  provide_crash_stack();
+  for (int signal_number : CRASH_SIGNALS) {
+    install(signal_number, on_ending_signal, SA_RESETHAND | SA_ONSTACK, true);
+  }
   install(SIGTSTP, on_stop, SA_RESTART);
+  install(SIGCONT, on_continue, SA_RESTART);
   install(SIGWINCH, on_resize, SA_RESTART);
 
-  tcsetattr(fd, TCSAFLUSH, &state.raw);
-  state.active = 1;
-  write_all(fd, ENTER_BYTES, sizeof ENTER_BYTES - 1);
+  enter_raw();
 }
 
 TtySession::~TtySession() { restore(); }
