@@ -111,6 +111,14 @@ INSTANTIATE_TEST_SUITE_P(ControlKeys, ControlKeyTest,
                            return std::string(info.param.name);
                          });
 
+// Back in raw mode, with the menu on item 0 answering the next key.
+void expect_raw_and_answering(PtyTerminal& terminal, const char* what) {
+  const termios modes = terminal.modes();
+  EXPECT_EQ(modes.c_lflag & (ICANON | ECHO | ISIG), 0u) << describe_modes(modes);
+  terminal.send(keys::DOWN);
+  EXPECT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 1), Rendition::COLOURS, what));
+}
+
 // The harness runs the program as a session leader, an orphaned process
 // group that the kernel does not stop; the program must give the terminal
 // back, carry on at once, take it again and show its screen anew.
@@ -127,11 +135,7 @@ TEST_F(TerminalSessionTest, SuspendSignalGivesTheTerminalBackAndCarriesOn) {
       "the terminal taken again"));
   ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
                               "the menu drawn again"));
-  const termios modes = terminal_.modes();
-  EXPECT_EQ(modes.c_lflag & (ICANON | ECHO | ISIG), 0u) << describe_modes(modes);
-  terminal_.send(keys::DOWN);
-  EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS,
-                              "the bar moved after the suspend signal"));
+  expect_raw_and_answering(terminal_, "the bar moved after the suspend signal");
   terminal_.send(keys::ESC);
   const std::optional<ProcessExit> exit = terminal_.wait_exit(PATIENCE);
   ASSERT_TRUE(exit.has_value()) << "still running after Esc\n" << terminal_.report();
@@ -175,11 +179,7 @@ TEST_F(TerminalSessionTest, ContinuingAfterAStopTakesTheTerminalAndDrawsTheScree
   terminal_.kill(SIGCONT);
   ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
                               "the menu drawn again"));
-  const termios modes = terminal_.modes();
-  EXPECT_EQ(modes.c_lflag & (ICANON | ECHO | ISIG), 0u) << describe_modes(modes);
-  terminal_.send(keys::DOWN);
-  EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS,
-                              "the bar moved after the continue"));
+  expect_raw_and_answering(terminal_, "the bar moved after the continue");
 }
 
 class SignalTest : public KeytuneMenuTest, public ::testing::WithParamInterface<int> {};
