@@ -15,13 +15,17 @@ constexpr std::uint16_t BAR_WIDTH = 35;
 
 }  // namespace
 
+void draw_main_menu() {
+  show_title(SCREEN_TOP_LEVEL);
+  set_print_colour(colour(COLOUR_HEADING));
+  screen_print(16, 5, "%s", HEADING);
+  for (std::size_t i = 0; i < std::size(ITEMS); ++i) std::snprintf(menu_items[i], MENU_ITEM_LENGTH, "%s", ITEMS[i]);
+  menu_setup(SCREEN_TOP_LEVEL, std::size(ITEMS), BAR_WIDTH);
+}
+
 void main_menu() {
   for (;;) {
-    show_title(SCREEN_TOP_LEVEL);
-    set_print_colour(colour(COLOUR_HEADING));
-    screen_print(16, 5, "%s", HEADING);
-    for (std::size_t i = 0; i < std::size(ITEMS); ++i) std::snprintf(menu_items[i], MENU_ITEM_LENGTH, "%s", ITEMS[i]);
-    menu_setup(SCREEN_TOP_LEVEL, std::size(ITEMS), BAR_WIDTH);
+    draw_main_menu();
     const std::int16_t choice = menu_run();
     if (choice == MENU_ESCAPE) return;
     // The global options editor and the contest-program selection are not

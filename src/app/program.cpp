@@ -17,10 +17,14 @@ constexpr std::uint8_t LIGHT_GREY_ON_BLACK = 0x07;
 
 unsigned get_video_mode() { return video_mode() & 0xFF; }
 
-void run_program() {
+void detect_display() {
   const bool monochrome = get_video_mode() == MONOCHROME_TEXT_MODE;
   screen_state.colour_flag = monochrome ? 0 : 1;
   screen_state.text_segment = monochrome ? MONOCHROME_SEGMENT : COLOUR_SEGMENT;
+}
+
+void run_program() {
+  detect_display();
 
   set_print_colour(colour(COLOUR_SCREEN));
   console_set_attribute(colour(COLOUR_SCREEN));

@@ -5,7 +5,11 @@
 
 namespace keytune {
 
-void tone_on(unsigned frequency_hz) { terminal().tone_on(frequency_hz); }
+// The user hears the tone with the screen that it belongs to.
+void tone_on(unsigned frequency_hz) {
+  present_screen();
+  terminal().tone_on(frequency_hz);
+}
 void tone_off() { terminal().tone_off(); }
 
 void delay_ms(unsigned milliseconds) {

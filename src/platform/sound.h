@@ -3,6 +3,7 @@
 
 namespace keytune {
 
+// Shows the current screen, then starts the tone.
 void tone_on(unsigned frequency_hz);
 void tone_off();
 // Shows the current screen, then waits.

@@ -1,0 +1,109 @@
+// KEYTUNE's dialogs on the real terminal, set up as keytune's main() does,
+// for the end-to-end tests: the editors that open them are not built yet.
+// Every scenario starts from the top-level menu; the first argument names it:
+//   error, warning   the box; exits with 0 once a key closed it
+//   confirm          "Save changes ...? [Y/n]"; exits with the answer
+//   input [text]     the callsign input box, pre-filled with the text if
+//                    given; what is entered goes to the file "entered"
+//   windows          five windows in a row, which the program does not survive
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "app/main_menu.h"
+#include "app/program.h"
+#include "platform/screen_presenter.h"
+#include "platform/terminal.h"
+#include "platform/tty/real_terminal.h"
+#include "platform/tty/terminal_caps.h"
+#include "tui/input_box.h"
+#include "tui/menu.h"
+#include "tui/message_box.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace keytune {
+namespace {
+
+// The top-level menu with the bar on its first item, as the program shows it.
+void show_top_level_menu() {
+  detect_display();
+  draw_main_menu();
+  menu_mark_row(0);
+}
+
+int show_error(const char*) {
+  error_box("Error opening file %s!", "USERCFG.TGM");
+  return 0;
+}
+
+int show_warning(const char*) {
+  warning_box(
+      "File %s is not a valid options file.\n"
+      " Its options are replaced by the defaults\n"
+      " when you save.",
+      "CT.TGM");
+  return 0;
+}
+
+int ask_to_save(const char*) {
+  return confirm_box(CONFIRM_ESC_ALLOWED | CONFIRM_DEFAULT_YES, "Confirm",
+                     "Save changes in file USERCFG.TGM? [Y/n] ");
+}
+
+int ask_callsign(const char* prefilled) {
+  const char* entered = input_box(prefilled, nullptr, "Enter your callsign:", 15);
+  if (entered != nullptr) std::ofstream("entered", std::ios::binary) << entered;
+  return 0;
+}
+
+int open_five_windows(const char*) {
+  for (int i = 0; i < 5; ++i) {
+    window_open(static_cast<std::int16_t>(10 + 4 * i), static_cast<std::int16_t>(3 + 2 * i), 30, 5,
+                nullptr, 0);
+  }
+  // Reached only if the fifth window were let through.
+  return 0;
+}
+
+struct Scenario {
+  const char* name;
+  int (*run)(const char* argument);
+};
+
+constexpr Scenario SCENARIOS[] = {
+    {"error", show_error},   {"warning", show_warning},      {"confirm", ask_to_save},
+    {"input", ask_callsign}, {"windows", open_five_windows},
+};
+
+const Scenario* find_scenario(const char* name) {
+  for (const Scenario& scenario : SCENARIOS) {
+    if (std::strcmp(scenario.name, name) == 0) return &scenario;
+  }
+  return nullptr;
+}
+
+}  // namespace
+}  // namespace keytune
+
+int main(int argc, char** argv) {
+  const keytune::Scenario* scenario = argc >= 2 ? keytune::find_scenario(argv[1]) : nullptr;
+  if (scenario == nullptr) {
+    std::fputs("usage: keytune_dialog_program error|warning|confirm|input [text]|windows\n",
+               stderr);
+    return 2;
+  }
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    std::fputs("keytune_dialog_program: standard input and output must be a terminal\n", stderr);
+    return 2;
+  }
+  keytune::RealTerminal terminal(keytune::probe_terminal());
+  keytune::attach_terminal(terminal);
+  keytune::show_top_level_menu();
+  const int status = scenario->run(argc >= 3 ? argv[2] : nullptr);
+  keytune::present_screen();
+  terminal.finish();
+  return status;
+}
