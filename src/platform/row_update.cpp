@@ -235,8 +235,7 @@ class RowPlanner {
 }  // namespace
 
 void update_row(int row, RowDrawings wanted, RowAppearances shown, TerminalState& state, Erasing erasing,
-                const NextStop& next,
-                std::string& out) {
+                const NextStop& next, std::string& out) {
   RowPlanner planner(row, wanted, shown, state, erasing);
   planner.solve(next);
   planner.replay(shown, state, out);

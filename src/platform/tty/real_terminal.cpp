@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/tty/write_all.h"
+
 namespace keytune {
 namespace {
 
@@ -19,22 +21,6 @@ constexpr int TERMINAL_LOST_EXIT_CODE = 1;
 
 std::chrono::milliseconds now() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
-}
-
-void write_all(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      if (errno == EAGAIN) {
-        pollfd out{fd, POLLOUT, 0};
-        ::poll(&out, 1, 100);
-        continue;
-      }
-      return;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
 }
 
 }  // namespace
@@ -60,7 +46,7 @@ void RealTerminal::check_size() {
   const bool too_small = columns < SCREEN_COLUMNS || rows < SCREEN_ROWS;
   if (too_small) {
     show_size_message(columns, rows);
-  } else if (too_small_ || !has_frame_) {
+  } else if (too_small_) {
     writer_.invalidate();
   }
   too_small_ = too_small;

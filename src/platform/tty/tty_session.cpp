@@ -1,13 +1,15 @@
 #include "platform/tty/tty_session.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
+
+#include "platform/tty/write_all.h"
 
 namespace keytune {
 namespace {
@@ -40,34 +42,16 @@ void provide_crash_stack() {
 
 // ASCII character set; autowrap off, so that writing the last column never
 // scrolls; cursor keys in normal mode; numeric keypad.
-constexpr char ENTER_BYTES[] = "\x1b(B\x1b[?7l\x1b[?1l\x1b>";
+constexpr std::string_view ENTER_BYTES = "\x1b(B\x1b[?7l\x1b[?1l\x1b>";
 // Default rendition, ASCII character set, autowrap and a visible cursor.
-constexpr char RESTORE_BYTES[] = "\x1b[0m\x1b(B\x1b[?7h\x1b[?25h";
+constexpr std::string_view RESTORE_BYTES = "\x1b[0m\x1b(B\x1b[?7h\x1b[?25h";
 // After a signal the screen stays as it was; the shell continues below it.
-constexpr char LEAVE_SCREEN_BYTES[] = "\x1b[25;1H\r\n";
+constexpr std::string_view LEAVE_SCREEN_BYTES = "\x1b[25;1H\r\n";
 
 constexpr int ENDING_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr int CRASH_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // Only async-signal-safe calls from here on.
-void write_all(int fd, const char* bytes, std::size_t length) {
-  while (length > 0) {
-    const ssize_t written = ::write(fd, bytes, length);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      if (errno == EAGAIN) {
-        // Someone left the terminal non-blocking: wait for room, not spin.
-        pollfd out{fd, POLLOUT, 0};
-        ::poll(&out, 1, 100);
-        continue;
-      }
-      return;
-    }
-    bytes += written;
-    length -= static_cast<std::size_t>(written);
-  }
-}
-
 void wake() {
   const char byte = 1;
   const int saved_errno = errno;
@@ -79,7 +63,7 @@ void wake() {
 void enter_raw() {
   state.active = 1;
   tcsetattr(state.fd, TCSAFLUSH, &state.raw);
-  write_all(state.fd, ENTER_BYTES, sizeof ENTER_BYTES - 1);
+  write_all(state.fd, ENTER_BYTES);
 }
 
 void restore_from_signal() {
@@ -90,8 +74,8 @@ void restore_from_signal() {
   const pid_t foreground = tcgetpgrp(state.fd);
   if (foreground > 0 && foreground != getpgrp()) return;
   tcsetattr(state.fd, TCSAFLUSH, &state.saved);
-  write_all(state.fd, RESTORE_BYTES, sizeof RESTORE_BYTES - 1);
-  write_all(state.fd, LEAVE_SCREEN_BYTES, sizeof LEAVE_SCREEN_BYTES - 1);
+  write_all(state.fd, RESTORE_BYTES);
+  write_all(state.fd, LEAVE_SCREEN_BYTES);
 }
 
 void on_ending_signal(int signal_number) {
@@ -190,7 +174,7 @@ void TtySession::restore() {
   sigprocmask(SIG_BLOCK, &block, &previous);
   state.active = 0;
   tcsetattr(state.fd, TCSADRAIN, &state.saved);
-  write_all(state.fd, RESTORE_BYTES, sizeof RESTORE_BYTES - 1);
+  write_all(state.fd, RESTORE_BYTES);
   sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
