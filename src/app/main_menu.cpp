@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/title.h"
+#include "config/file_store.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
 
@@ -28,8 +29,10 @@ void main_menu() {
     draw_main_menu();
     const std::int16_t choice = menu_run();
     if (choice == MENU_ESCAPE) return;
-    // The global options editor and the contest-program selection are not
-    // reachable yet: Enter on either entry redraws the menu.
+    // An unreadable USERCFG.TGM ends the program once its error box is
+    // acknowledged. The global options editor and the contest-program
+    // selection are not reachable yet: otherwise Enter redraws the menu.
+    if (choice == 0 && load_global_options(global_options_buffer) != 0) return;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/main_menu.h"
+#include "config/start_up_check.h"
 #include "platform/console.h"
 #include "platform/process.h"
 #include "tui/screen.h"
@@ -30,6 +31,7 @@ void run_program() {
   console_set_attribute(colour(COLOUR_SCREEN));
   console_clear();
 
+  check_files();
   main_menu();
 
   console_set_attribute(LIGHT_GREY_ON_BLACK);

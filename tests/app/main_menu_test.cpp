@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/program.h"
+#include "config/contest_program.h"
+#include "config/global_options.h"
+#include "config/record_image.h"
 #include "platform/text_memory.h"
+#include "support/scratch_directory.h"
 #include "support/screen_test_fixture.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
@@ -80,6 +86,15 @@ using Keys = std::vector<std::string_view>;
 
 class MainMenuTest : public ScreenTest {
  protected:
+  // Both option files are there, so the program starts at the menu.
+  void SetUp() override {
+    ScreenTest::SetUp();
+    write_file("USERCFG.TGM", image_bytes(DEFAULT_GLOBAL_OPTIONS));
+    write_file("CT.TGM", image_bytes(DEFAULT_CONTEST_PROGRAM));
+  }
+
+  ScratchDirectory directory_;
+
   // Runs the whole program on the display until its key script runs out and
   // returns the screen the user saw last.
   static std::string run_until_script_ends(ScriptedTerminal& display, const Keys& keys) {
@@ -199,6 +214,45 @@ TEST_F(MainMenuTest, EscLeavesEveryCellBlankInLightGreyOnBlack) {
     ASSERT_EQ(text_memory()[cell], make_cell(' ', 0x07)) << "column " << cell % 80 << " row " << cell / 80;
   }
 }
+
+struct UnreadableCase {
+  const char* name;
+  const char* content;  // nullptr: the file is gone
+  const char* message;
+};
+
+class UnreadableUsercfgTest : public MainMenuTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+// The file became unreadable after the start-up check.
+TEST_P(UnreadableUsercfgTest, ChoosingTheGlobalOptionsShowsTheErrorAndLeavesTheMenu) {
+  screen_state.colour_flag = 1;
+  if (GetParam().content == nullptr) {
+    std::remove("USERCFG.TGM");
+  } else {
+    write_file("USERCFG.TGM", GetParam().content);
+  }
+  terminal.press({"Enter", "x"});
+
+  main_menu();
+
+  EXPECT_EQ(terminal.keys_left(), 0u);
+  const TextMemory& box = terminal.shown_at_key_waits().back();
+  std::string shown;
+  for (const std::uint16_t cell : box) shown += static_cast<char>(cell_character(cell));
+  EXPECT_NE(shown.find(GetParam().message), std::string::npos);
+  EXPECT_NE(shown.find("ERROR!"), std::string::npos);
+  if (GetParam().content == nullptr) {
+    EXPECT_EQ(directory_entries(), std::set<std::string>{"CT.TGM"}) << "nothing is created";
+  } else {
+    EXPECT_EQ(read_file("USERCFG.TGM"), GetParam().content);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableUsercfgTest,
+    ::testing::Values(UnreadableCase{"gone", nullptr, "Error opening file USERCFG.TGM!"},
+                      UnreadableCase{"cut_short", "only a few bytes", "Error reading file USERCFG.TGM!"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, MainMenuReturnsOnEscAndRemembersItsRow) {
   screen_state.colour_flag = 1;

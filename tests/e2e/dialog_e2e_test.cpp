@@ -144,10 +144,6 @@ enum class Cells { ALL, FRAME };
   return ::testing::AssertionSuccess();
 }
 
-int bells(std::string_view output) {
-  return static_cast<int>(std::count(output.begin(), output.end(), '\a'));
-}
-
 // How many bytes of the output a fresh terminal had to read before it first
 // showed what `shows` looks for; none if it never did. A frame that stood
 // only for a moment may never be read on its own by the live screen.

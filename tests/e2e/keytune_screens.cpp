@@ -1,7 +1,10 @@
 #include "e2e/keytune_screens.h"
 
+#include <algorithm>
 #include <sstream>
 #include <utility>
+
+#include "e2e/option_files.h"
 
 namespace keytune::e2e {
 
@@ -54,14 +57,19 @@ std::string describe(const ScreenCell& cell) {
   return text + (cell.reverse ? " reverse" : "");
 }
 
-}  // namespace
-
-ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item) {
+ExpectedScreen blank_screen(const Scheme& scheme) {
   ExpectedScreen screen;
   for (int row = 0; row < ROWS; ++row) {
     screen.rows[row] = std::string(COLUMNS, ' ');
     screen.attributes[row].fill(scheme.screen);
   }
+  return screen;
+}
+
+}  // namespace
+
+ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item) {
+  ExpectedScreen screen = blank_screen(scheme);
   put(screen, 0, 0, TITLE_0, scheme.screen);
   put(screen, 0, 1, TITLE_1, scheme.screen);
   put(screen, 16, 5, HEADING, scheme.heading);
@@ -74,6 +82,16 @@ ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item) {
     bar_row[column] = static_cast<std::uint8_t>((bar_row[column] & 0x0F) | scheme.bar_background);
   }
   screen.cursor = CellPosition{.column = ITEM_COLUMN, .row = MENU_ROW + selected_item};
+  return screen;
+}
+
+ExpectedScreen start_up_screen(const Scheme& scheme, const std::vector<std::string>& lines) {
+  ExpectedScreen screen = blank_screen(scheme);
+  for (std::size_t row = 0; row < lines.size(); ++row) {
+    put(screen, 0, static_cast<int>(row), lines[row], scheme.screen);
+  }
+  screen.cursor = CellPosition{.column = static_cast<int>(lines.back().size()),
+                               .row = static_cast<int>(lines.size()) - 1};
   return screen;
 }
 
@@ -118,7 +136,9 @@ ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item) {
   return waited;
 }
 
-::testing::AssertionResult shows_plain_blank_screen(const PtyTerminal& terminal) {
+namespace {
+
+::testing::AssertionResult shows_plain_blank_cells(const PtyTerminal& terminal) {
   for (int row = 0; row < terminal.screen().rows(); ++row) {
     for (int column = 0; column < terminal.screen().columns(); ++column) {
       const ScreenCell cell = terminal.cell(column, row);
@@ -132,6 +152,13 @@ ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item) {
       }
     }
   }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+::testing::AssertionResult shows_plain_blank_screen(const PtyTerminal& terminal) {
+  if (::testing::AssertionResult cells = shows_plain_blank_cells(terminal); !cells) return cells;
   if (terminal.cursor() != CellPosition{}) {
     return ::testing::AssertionFailure() << "the cursor is not top left\n" << terminal.report();
   }
@@ -151,11 +178,16 @@ ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item) {
   return ::testing::AssertionFailure() << "no single line asking for 80x25\n" << terminal.report();
 }
 
+int bells(std::string_view output) {
+  return static_cast<int>(std::count(output.begin(), output.end(), '\a'));
+}
+
 PtyOptions keytune_options(std::string term, std::vector<std::string> environment) {
   PtyOptions options;
   options.program = KEYTUNE_BINARY;
   options.term = std::move(term);
   options.environment = std::move(environment);
+  options.files = default_option_files();
   return options;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "e2e/pty_terminal.h"
 
@@ -40,6 +41,11 @@ struct ExpectedScreen {
 // The top-level menu with the bar on item 0 or 1.
 ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item);
 
+// The plain lines of the start-up check from row 0 on, over a screen
+// cleared in the scheme's screen colour; the cursor where the last line
+// ends, its trailing blanks included.
+ExpectedScreen start_up_screen(const Scheme& scheme, const std::vector<std::string>& lines);
+
 ::testing::AssertionResult shows(const PtyTerminal& terminal, const ExpectedScreen& expected,
                                  Rendition rendition);
 
@@ -56,6 +62,11 @@ ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item);
 // otherwise blank screen.
 ::testing::AssertionResult shows_size_message(const PtyTerminal& terminal);
 
+// The bells rung in the output.
+int bells(std::string_view output);
+
+// KEYTUNE in a folder that holds USERCFG.TGM and CT.TGM with the default
+// bytes; a test that wants another folder sets `files`.
 PtyOptions keytune_options(std::string term = "xterm-256color",
                            std::vector<std::string> environment = {});
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
@@ -37,6 +38,12 @@ constexpr Milliseconds SEND_TIMEOUT{5000};
 // stray descriptor that would keep the terminal open.
 void close_on_exec(int fd) { fcntl(fd, F_SETFD, FD_CLOEXEC); }
 
+void write_file(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
 Milliseconds until(Clock::time_point deadline) {
   return std::max(Milliseconds{0},
                   std::chrono::duration_cast<Milliseconds>(deadline - Clock::now()));
@@ -47,6 +54,7 @@ Milliseconds until(Clock::time_point deadline) {
 PtyTerminal::PtyTerminal(PtyOptions options)
     : screen_(options.columns, options.rows,
               [this](std::string_view reply) { pending_input_ += reply; }) {
+  for (const auto& [name, bytes] : options.files) write_file(directory_.path() / name, bytes);
   winsize size{};
   size.ws_col = static_cast<unsigned short>(options.columns);
   size.ws_row = static_cast<unsigned short>(options.rows);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "e2e/emulated_screen.h"
@@ -38,11 +39,13 @@ struct PtyOptions {
   int rows = 25;
   std::string term = "xterm-256color";
   std::vector<std::string> environment;  // "NAME=value", on top of the pinned variables
+  std::vector<std::pair<std::string, std::string>> files;  // name and bytes, there at the start
 };
 
 class PtyTerminal {
  public:
-  // Starts the program in a fresh temporary directory.
+  // Starts the program in a fresh temporary directory that holds only
+  // `files`.
   explicit PtyTerminal(PtyOptions options);
   // Kills the program if it still runs.
   ~PtyTerminal();

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "config/global_options.h"
 #include "platform/console.h"
+#include "platform/dos_files.h"
 #include "platform/keyboard.h"
 #include "platform/text_memory.h"
 #include "tui/line_edit.h"
@@ -23,6 +25,8 @@ void reset_program_state() {
   window_stack = WindowStack{};
   line_edit_state = LineEditState{};
   option_row_state = OptionRowState{};
+  global_options_buffer = GlobalOptions{};
+  file_faults = FileFaults{};
 }
 
 std::string screen_text(int column, int row, int length) {

@@ -90,6 +90,7 @@ void ScriptedTerminal::present(const TextMemory& cells, int column, int row) {
 }
 
 BiosKey ScriptedTerminal::wait_key() {
+  shown_at_key_waits_.push_back(shown_);
   if (keys_.empty()) throw ScriptEnded();
   const BiosKey key = keys_.front();
   keys_.pop_front();

@@ -52,6 +52,8 @@ class ScriptedTerminal : public Terminal {
   std::size_t presents() const { return presents_; }
   // What the user saw at the last present.
   const TextMemory& shown() const { return shown_; }
+  // What the user saw at each wait for a key, in order.
+  const std::vector<TextMemory>& shown_at_key_waits() const { return shown_at_key_waits_; }
 
   void present(const TextMemory& cells, int cursor_column, int cursor_row) override;
   BiosKey wait_key() override;
@@ -73,6 +75,7 @@ class ScriptedTerminal : public Terminal {
   std::string standard_output_;
   std::size_t presents_ = 0;
   TextMemory shown_{};
+  std::vector<TextMemory> shown_at_key_waits_;
 };
 
 }  // namespace keytune::testing

@@ -151,9 +151,12 @@ void RealTerminal::finish() {
 void RealTerminal::exit_process(int code) {
   flush();
   session_.restore();
-  // The message goes below the last frame, where the shell carries on.
-  send("\x1b[25;1H\r\n");
-  write_all(STDOUT_FILENO, standard_output_);
+  // A message goes below the last frame, where the shell carries on; an
+  // end without one leaves the cursor where the program put it.
+  if (!standard_output_.empty()) {
+    send("\x1b[25;1H\r\n");
+    write_all(STDOUT_FILENO, standard_output_);
+  }
   std::_Exit(code);
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// Which codes are the normal characters, and the preparation of the decode
+// table that every record passes through before it is written.
+#include <array>
+#include <cstdint>
+
+#include "config/cw_settings.h"
+#include "config/morse_code.h"
+
+namespace keytune {
+
+// The 52 normal characters, shown and edited in place in the table view.
+extern const std::array<MorseCode, 52> NORMAL_CW_CODES;
+
+// cw_table indexes that belong to no normal character and to no error
+// marker: cleared before the user-defined characters are entered again.
+extern const std::array<std::uint8_t, 74> CLEARED_CW_CODES;
+
+inline constexpr int SIX_DOTS_INDEX = 0;
+inline constexpr int DOTS_DASH_DOT_INDEX = 66;  // ...-.
+
+bool is_normal_cw_code(MorseCode code);
+
+// Clears the table entries of deleted user characters, sets the two error
+// markers and enters the user-defined characters of up to six elements.
+void normalise_cw_table(CwSettings& settings);
+
+}  // namespace keytune

@@ -1,0 +1,12 @@
+#include "config/init_delay.h"
+
+namespace keytune {
+
+int delay_ticks_to_ms(int ticks) {
+  const auto milliseconds = static_cast<int>(ticks * MS_PER_TICK);
+  return milliseconds / 10 * 10;
+}
+
+int delay_ms_to_ticks(int milliseconds) { return static_cast<int>(milliseconds / MS_PER_TICK + 0.5); }
+
+}  // namespace keytune

@@ -1,0 +1,128 @@
+#include "config/start_up_check.h"
+
+#include <cctype>
+#include <string>
+
+#include "config/contest_program.h"
+#include "config/file_store.h"
+#include "config/record_image.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
+#include "platform/keyboard.h"
+#include "platform/process.h"
+#include "tui/beep.h"
+#include "tui/screen.h"
+
+namespace keytune {
+namespace {
+
+constexpr const char* CONTEST_PROGRAM_FILE = "CT.TGM";
+constexpr std::uint8_t LIGHT_GREY_ON_BLACK = 0x07;
+
+struct CheckState {
+  bool wait = false;
+  bool fatal = false;
+};
+
+// One keystroke, an extended key read whole; the cursor waits where the
+// text ended.
+int read_one_key() {
+  cursor_to(screen_state.print_column, screen_state.print_row);
+  const int key = key_read();
+  if (key == 0) key_read();
+  return key;
+}
+
+// The files are written exactly as built in; the CW table preparation is
+// only for records saved from the editors.
+template <typename Record>
+void create_file(const char* file_name, const Record& defaults, CheckState& state) {
+  switch (replace_file(file_name, image_bytes(defaults))) {
+    case WriteResult::written:
+      return;
+    case WriteResult::cannot_create:
+      beep(3);
+      screen_print(KEEP, KEEP, "Error creating file %s! Program terminating.\n", file_name);
+      break;
+    case WriteResult::cannot_write:
+      beep(3);
+      screen_print(KEEP, KEEP, "Error writing file %s! Program terminating.\n", file_name);
+      break;
+  }
+  state.fatal = true;
+}
+
+void end_program(int exit_code) {
+  console_set_attribute(LIGHT_GREY_ON_BLACK);
+  console_clear();
+  process_exit(exit_code);
+}
+
+void check_global_options_file(CheckState& state) {
+  GlobalOptions probe;
+  switch (read_file_prefix(GLOBAL_OPTIONS_FILE, image_bytes(probe))) {
+    case ReadResult::read:
+      return;
+    case ReadResult::cannot_open:
+      beep(1);
+      screen_print(KEEP, KEEP, "\nFile %s was not found! Creating one with the default values.\n",
+                   GLOBAL_OPTIONS_FILE);
+      state.wait = true;
+      break;
+    case ReadResult::too_short: {
+      state.wait = true;
+      beep(1);
+      screen_print(KEEP, KEEP, "\nError reading file %s!\n", GLOBAL_OPTIONS_FILE);
+      screen_print(KEEP, KEEP, "Do you want to recreate the file using the default values? [Y/n] ");
+      const int answer = read_one_key();
+      // Control and extended keys are answers too, but have nothing to echo.
+      if (answer >= ' ') screen_print(KEEP, KEEP, "%c", answer);
+      if (std::toupper(answer) == 'N') {
+        screen_print(KEEP, KEEP, "\nProgram terminating.\n");
+        state.fatal = true;
+        return;
+      }
+      break;
+    }
+  }
+  create_file(GLOBAL_OPTIONS_FILE, DEFAULT_GLOBAL_OPTIONS, state);
+}
+
+bool contest_program_file_exists() {
+  for (const std::string& name : find_files("*.TGM")) {
+    if (name != GLOBAL_OPTIONS_FILE) return true;
+  }
+  return false;
+}
+
+void press_any_key() {
+  screen_print(KEEP, KEEP, "\nPress any key to continue");
+  read_one_key();
+}
+
+}  // namespace
+
+void check_files() {
+  CheckState state;
+  screen_print(0, 0, "Checking for files %s and *.TGM\n", GLOBAL_OPTIONS_FILE);
+
+  check_global_options_file(state);
+  if (state.fatal) {
+    press_any_key();
+    end_program(EXIT_USERCFG_FAILED);
+  }
+
+  if (!contest_program_file_exists()) {
+    state.wait = true;
+    beep(1);
+    screen_print(KEEP, KEEP, "\nNo contest-program configuration files (*.TGM) found! Creating %s with the\n",
+                 CONTEST_PROGRAM_FILE);
+    screen_print(KEEP, KEEP, "default values for CT 8.19\n");
+    create_file(CONTEST_PROGRAM_FILE, DEFAULT_CONTEST_PROGRAM, state);
+  }
+
+  if (state.wait) press_any_key();
+  if (state.fatal) end_program(EXIT_CT_FAILED);
+}
+
+}  // namespace keytune

@@ -1,0 +1,219 @@
+#include "config/file_store.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "config/cw_table.h"
+#include "config/record_image.h"
+#include "platform/dos_files.h"
+#include "support/scratch_directory.h"
+#include "support/screen_test_fixture.h"
+
+namespace keytune::testing {
+namespace {
+
+std::string image(const auto& record) {
+  const auto bytes = image_bytes(record);
+  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// The record a file of these bytes holds.
+template <typename Record>
+Record record_of(std::string_view bytes) {
+  Record record;
+  std::memcpy(&record, bytes.data(), sizeof(Record));
+  return record;
+}
+
+// A recognisable record image: byte i holds i * 7 + seed.
+std::string patterned(std::size_t size, int seed) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + static_cast<std::size_t>(seed));
+  return bytes;
+}
+
+class FileStoreTest : public ScreenTest {
+ protected:
+  // The message of the box the user acknowledged last, found in the frame
+  // shown while it waited for its key.
+  bool box_said(std::string_view message) const {
+    if (terminal.shown_at_key_waits().empty()) return false;
+    const TextMemory& frame = terminal.shown_at_key_waits().back();
+    for (int row = 0; row < 25; ++row) {
+      std::string text;
+      for (int column = 0; column < 80; ++column) {
+        text += static_cast<char>(cell_character(frame[static_cast<std::size_t>(row * 80 + column)]));
+      }
+      if (text.find(message) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::size_t tones() const {
+    return static_cast<std::size_t>(std::count_if(terminal.sounds().begin(), terminal.sounds().end(),
+                                                  [](const SoundEvent& e) { return e.kind == SoundEvent::TONE_ON; }));
+  }
+
+  ScratchDirectory directory_;
+};
+
+TEST_F(FileStoreTest, LoadsTheFirstWholeRecordOfAFile) {
+  const std::string bytes = patterned(700, 1);
+  write_file("USERCFG.TGM", bytes);
+  write_file("ct.tgm", patterned(869, 2));
+  GlobalOptions options{};
+  ContestProgramConfig program{};
+
+  EXPECT_EQ(load_global_options(options), 0);
+  EXPECT_EQ(load_contest_program("CT.TGM", program), 0);
+
+  EXPECT_EQ(image(options), bytes.substr(0, 645));
+  EXPECT_EQ(image(program), patterned(869, 2));
+  EXPECT_TRUE(terminal.sounds().empty());
+}
+
+struct LoadFailure {
+  const char* name;
+  bool files_present;  // too short by one byte, or missing
+  const char* usercfg_message;
+  const char* contest_message;
+};
+
+class LoadFailureTest : public FileStoreTest, public ::testing::WithParamInterface<LoadFailure> {};
+
+TEST_P(LoadFailureTest, ShowsTheErrorBoxAndLeavesTheDestinationAsItWas) {
+  const LoadFailure& failure = GetParam();
+  if (failure.files_present) {
+    write_file("USERCFG.TGM", std::string(644, 'x'));
+    write_file("CT.TGM", std::string(868, 'x'));
+  }
+  GlobalOptions options = DEFAULT_GLOBAL_OPTIONS;
+  ContestProgramConfig program = DEFAULT_CONTEST_PROGRAM;
+
+  terminal.press("x");
+  EXPECT_EQ(load_global_options(options), 1);
+  EXPECT_TRUE(box_said(failure.usercfg_message));
+  EXPECT_EQ(tones(), 2u) << "the error box";
+
+  reset_program_state();
+  terminal.press("x");
+  EXPECT_EQ(load_contest_program("CT.TGM", program), 1);
+  EXPECT_TRUE(box_said(failure.contest_message));
+
+  EXPECT_EQ(image(options), image(DEFAULT_GLOBAL_OPTIONS));
+  EXPECT_EQ(image(program), image(DEFAULT_CONTEST_PROGRAM));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LoadFailureTest,
+                         ::testing::Values(LoadFailure{"missing", false, "Error opening file USERCFG.TGM!",
+                                                       "Error opening file CT.TGM!"},
+                                           LoadFailure{"short", true, "Error reading file USERCFG.TGM!",
+                                                       "Error reading fle CT.TGM!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileStoreTest, SavingPreparesTheCwTableInTheCallersRecordAndWritesIt) {
+  GlobalOptions options = DEFAULT_GLOBAL_OPTIONS;
+  ContestProgramConfig program = DEFAULT_CONTEST_PROGRAM;
+  GlobalOptions expected_options = DEFAULT_GLOBAL_OPTIONS;
+  normalise_cw_table(expected_options.cw_settings);
+  ContestProgramConfig expected_program = DEFAULT_CONTEST_PROGRAM;
+  normalise_cw_table(expected_program.program_options.cw_settings);
+
+  EXPECT_EQ(save_global_options(options), 0);
+  EXPECT_EQ(save_contest_program("NEW.TGM", program), 0);
+
+  EXPECT_EQ(image(options), image(expected_options));
+  EXPECT_EQ(image(program), image(expected_program));
+  EXPECT_EQ(read_file("USERCFG.TGM"), image(expected_options));
+  EXPECT_EQ(read_file("NEW.TGM"), image(expected_program));
+  EXPECT_NE(read_file("NEW.TGM").substr(291), image(DEFAULT_CONTEST_PROGRAM).substr(291))
+      << "the table inside the program options was prepared";
+  EXPECT_EQ(read_file("NEW.TGM").substr(0, 291), image(DEFAULT_CONTEST_PROGRAM).substr(0, 291));
+  EXPECT_TRUE(terminal.sounds().empty());
+}
+
+TEST_F(FileStoreTest, SavingOverAFileOfAnotherCaseKeepsItsName) {
+  write_file("ct.tgm", std::string(869, 'o'));
+  ContestProgramConfig program = DEFAULT_CONTEST_PROGRAM;
+
+  EXPECT_EQ(save_contest_program("CT.TGM", program), 0);
+
+  EXPECT_EQ(directory_entries(), std::set<std::string>{"ct.tgm"});
+  EXPECT_EQ(read_file("ct.tgm"), image(program));
+}
+
+struct SaveFailure {
+  const char* name;
+  FileFaults faults;
+  const char* usercfg_message;
+  const char* contest_message;
+  bool record_prepared;
+};
+
+class SaveFailureTest : public FileStoreTest, public ::testing::WithParamInterface<SaveFailure> {};
+
+TEST_P(SaveFailureTest, KeepsTheOldFileWholeAndShowsTheErrorBox) {
+  const SaveFailure& failure = GetParam();
+  const std::string old_usercfg = patterned(645, 3);
+  const std::string old_contest = patterned(869, 4);
+  write_file("USERCFG.TGM", old_usercfg);
+  write_file("CT.TGM", old_contest);
+  GlobalOptions options = DEFAULT_GLOBAL_OPTIONS;
+  ContestProgramConfig program = DEFAULT_CONTEST_PROGRAM;
+  GlobalOptions prepared = DEFAULT_GLOBAL_OPTIONS;
+  normalise_cw_table(prepared.cw_settings);
+
+  file_faults = failure.faults;
+  terminal.press("x");
+  EXPECT_EQ(save_global_options(options), 1);
+  EXPECT_TRUE(box_said(failure.usercfg_message));
+  EXPECT_EQ(tones(), 2u);
+
+  reset_program_state();
+  file_faults = failure.faults;
+  terminal.press("x");
+  EXPECT_EQ(save_contest_program("CT.TGM", program), 1);
+  EXPECT_TRUE(box_said(failure.contest_message));
+
+  EXPECT_EQ(read_file("USERCFG.TGM"), old_usercfg);
+  EXPECT_EQ(read_file("CT.TGM"), old_contest);
+  EXPECT_EQ(directory_entries(), (std::set<std::string>{"CT.TGM", "USERCFG.TGM"})) << "no temporary file";
+  EXPECT_EQ(image(options), image(failure.record_prepared ? prepared : DEFAULT_GLOBAL_OPTIONS));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveFailureTest,
+    ::testing::Values(SaveFailure{"create", FileFaults{.fail_create = true}, "Error creating file USERCFG.TGM!",
+                                  "Error creating file CT.TGM!", false},
+                      SaveFailure{"write_in_the_middle", FileFaults{.fail_write_after_bytes = 300},
+                                  "Error writing file USERCFG.TGM!", "Error writing file CT.TGM!", true},
+                      SaveFailure{"flush", FileFaults{.fail_sync = true}, "Error writing file USERCFG.TGM!",
+                                  "Error writing file CT.TGM!", true},
+                      SaveFailure{"rename", FileFaults{.fail_rename = true}, "Error writing file USERCFG.TGM!",
+                                  "Error writing file CT.TGM!", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RecordChangedTest, AnyDifferingByteCounts) {
+  ContestProgramConfig a = DEFAULT_CONTEST_PROGRAM;
+  ContestProgramConfig b = DEFAULT_CONTEST_PROGRAM;
+  EXPECT_EQ(contest_record_changed(a, b), 0);
+  b.program_name[20] = 'x';  // after the NUL of "CT 8.19"
+  EXPECT_EQ(contest_record_changed(a, b), 1);
+
+  GlobalOptions c = DEFAULT_GLOBAL_OPTIONS;
+  GlobalOptions d = DEFAULT_GLOBAL_OPTIONS;
+  EXPECT_EQ(global_options_changed(c, d), 0);
+  d.cw_settings.key_sequences[15][7] = 1;  // the last byte
+  EXPECT_EQ(global_options_changed(c, d), 1);
+  d = c;
+  d.callsign[15] = 'Z';
+  EXPECT_EQ(global_options_changed(c, d), 1);
+}
+
+}  // namespace
+}  // namespace keytune::testing

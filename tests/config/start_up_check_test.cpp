@@ -1,0 +1,297 @@
+#include "config/start_up_check.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "config/contest_program.h"
+#include "config/global_options.h"
+#include "config/record_image.h"
+#include "platform/dos_files.h"
+#include "platform/text_memory.h"
+#include "support/scratch_directory.h"
+#include "support/screen_test_fixture.h"
+#include "tui/screen.h"
+
+namespace keytune::testing {
+namespace {
+
+std::string image(const auto& record) {
+  const auto bytes = image_bytes(record);
+  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+const std::string DEFAULT_USERCFG = image(DEFAULT_GLOBAL_OPTIONS);
+const std::string DEFAULT_CT = image(DEFAULT_CONTEST_PROGRAM);
+
+constexpr std::string_view CHECKING = "Checking for files USERCFG.TGM and *.TGM";
+constexpr std::string_view NOT_FOUND = "File USERCFG.TGM was not found! Creating one with the default values.";
+constexpr std::string_view NO_CONTEST_FILE =
+    "No contest-program configuration files (*.TGM) found! Creating CT.TGM with the";
+constexpr std::string_view CT_DEFAULTS = "default values for CT 8.19";
+constexpr std::string_view PRESS_ANY_KEY = "Press any key to continue";
+constexpr std::string_view QUESTION = "Do you want to recreate the file using the default values? [Y/n] ";
+
+// The rows the user saw at the last key wait, without trailing blanks.
+std::array<std::string, 25> shown_rows(const ScriptedTerminal& terminal) {
+  std::array<std::string, 25> rows;
+  if (terminal.shown_at_key_waits().empty()) return rows;
+  const TextMemory& frame = terminal.shown_at_key_waits().back();
+  for (int row = 0; row < 25; ++row) {
+    std::string& text = rows[static_cast<std::size_t>(row)];
+    for (int column = 0; column < 80; ++column) {
+      const auto character = cell_character(frame[static_cast<std::size_t>(row * 80 + column)]);
+      text += character == 0 ? ' ' : static_cast<char>(character);
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+  }
+  return rows;
+}
+
+std::size_t tones(const ScriptedTerminal& terminal) {
+  return static_cast<std::size_t>(std::count_if(terminal.sounds().begin(), terminal.sounds().end(),
+                                                [](const SoundEvent& e) { return e.kind == SoundEvent::TONE_ON; }));
+}
+
+class StartUpCheckTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    // As the entry point leaves the screen for the check.
+    set_print_colour(0x1F);
+  }
+
+  // Runs the check and returns the exit code, or -1 when it returned.
+  int run_check() {
+    try {
+      check_files();
+    } catch (const ProcessExited& exited) {
+      return exited.code;
+    }
+    return -1;
+  }
+
+  ScratchDirectory directory_;
+};
+
+TEST_F(StartUpCheckTest, FirstRunCreatesBothFilesWithTheDefaultBytesAfterOneKey) {
+  terminal.press("x");
+
+  EXPECT_EQ(run_check(), -1);
+
+  const auto rows = shown_rows(terminal);
+  EXPECT_EQ(rows[0], CHECKING);
+  EXPECT_EQ(rows[1], "");
+  EXPECT_EQ(rows[2], NOT_FOUND);
+  EXPECT_EQ(rows[3], "");
+  EXPECT_EQ(rows[4], NO_CONTEST_FILE);
+  EXPECT_EQ(rows[5], CT_DEFAULTS);
+  EXPECT_EQ(rows[6], "");
+  EXPECT_EQ(rows[7], PRESS_ANY_KEY);
+  EXPECT_EQ(rows[8], "");
+  EXPECT_EQ(terminal.cursor_column, static_cast<int>(PRESS_ANY_KEY.size()));
+  EXPECT_EQ(terminal.cursor_row, 7);
+  EXPECT_EQ(cell_attribute(terminal.shown_at_key_waits().back()[2 * 80]), 0x1F) << "messages in the print colour";
+  EXPECT_EQ(tones(terminal), 2u) << "one beep for each missing file";
+  EXPECT_EQ(terminal.keys_left(), 0u);
+  EXPECT_EQ(read_file("USERCFG.TGM"), DEFAULT_USERCFG);
+  EXPECT_EQ(read_file("CT.TGM"), DEFAULT_CT);
+  EXPECT_EQ(directory_entries(), (std::set<std::string>{"CT.TGM", "USERCFG.TGM"}));
+}
+
+TEST_F(StartUpCheckTest, UsableFilesShowOnlyTheFirstLineAndWaitForNothing) {
+  write_file("USERCFG.TGM", std::string(700, 'u'));
+  write_file("ZZ.TGM", "x");
+
+  EXPECT_EQ(run_check(), -1);
+
+  EXPECT_EQ(screen_row(0).substr(0, CHECKING.size()), CHECKING);
+  EXPECT_EQ(screen_row(1), std::string(80, ' '));
+  EXPECT_TRUE(terminal.sounds().empty());
+  EXPECT_EQ(terminal.presents(), 0u) << "no pause: the next screen replaces the line";
+  EXPECT_EQ(read_file("USERCFG.TGM"), std::string(700, 'u'));
+  EXPECT_EQ(directory_entries(), (std::set<std::string>{"USERCFG.TGM", "ZZ.TGM"})) << "no CT.TGM";
+}
+
+TEST_F(StartUpCheckTest, FilesAreFoundWhateverTheirCase) {
+  write_file("usercfg.tgm", DEFAULT_USERCFG);
+  write_file("ct.tgm", DEFAULT_CT);
+
+  EXPECT_EQ(run_check(), -1);
+
+  EXPECT_EQ(directory_entries(), (std::set<std::string>{"ct.tgm", "usercfg.tgm"}));
+  EXPECT_TRUE(terminal.sounds().empty());
+}
+
+TEST_F(StartUpCheckTest, ALowerCaseUsercfgIsNoContestProgramFile) {
+  write_file("usercfg.tgm", DEFAULT_USERCFG);
+  terminal.press("x");
+
+  EXPECT_EQ(run_check(), -1);
+
+  EXPECT_EQ(shown_rows(terminal)[2], NO_CONTEST_FILE);
+  EXPECT_EQ(read_file("CT.TGM"), DEFAULT_CT);
+}
+
+struct ShortFileAnswer {
+  const char* name;
+  const char* key;
+  std::string_view echoed;  // what follows the question on its row
+  int exit_code;            // -1: the check returns
+};
+
+class ShortUsercfgTest : public StartUpCheckTest, public ::testing::WithParamInterface<ShortFileAnswer> {};
+
+TEST_P(ShortUsercfgTest, AsksWhetherToRecreateTheFile) {
+  const ShortFileAnswer& answer = GetParam();
+  const std::string damaged(644, 'd');
+  write_file("USERCFG.TGM", damaged);
+  write_file("CT.TGM", DEFAULT_CT);
+  terminal.press({answer.key, "x"});
+
+  EXPECT_EQ(run_check(), answer.exit_code);
+
+  const auto rows = shown_rows(terminal);
+  EXPECT_EQ(rows[2], "Error reading file USERCFG.TGM!");
+  const std::string question_row = std::string(QUESTION) + std::string(answer.echoed);
+  EXPECT_EQ(rows[3], question_row.substr(0, question_row.find_last_not_of(' ') + 1));
+  EXPECT_EQ(terminal.keys_left(), 0u) << "the answer and the pause";
+  EXPECT_EQ(tones(terminal), 1u);
+  if (answer.exit_code == EXIT_USERCFG_FAILED) {
+    EXPECT_EQ(rows[4], "Program terminating.");
+    EXPECT_EQ(rows[6], PRESS_ANY_KEY);
+    EXPECT_EQ(read_file("USERCFG.TGM"), damaged);
+    for (const std::uint16_t cell : text_memory()) ASSERT_EQ(cell, make_cell(' ', 0x07));
+  } else {
+    EXPECT_EQ(rows[4], PRESS_ANY_KEY);
+    EXPECT_EQ(read_file("USERCFG.TGM"), DEFAULT_USERCFG);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ShortUsercfgTest,
+                         ::testing::Values(ShortFileAnswer{"n", "n", "n", EXIT_USERCFG_FAILED},
+                                           ShortFileAnswer{"N", "N", "N", EXIT_USERCFG_FAILED},
+                                           ShortFileAnswer{"Enter", "Enter", "", -1},
+                                           ShortFileAnswer{"y", "y", "y", -1},
+                                           ShortFileAnswer{"F2", "F2", "", -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUpCheckTest, AnEmptyUsercfgIsDamagedToo) {
+  write_file("USERCFG.TGM", "");
+  write_file("CT.TGM", DEFAULT_CT);
+  terminal.press({"Enter", "x"});
+
+  EXPECT_EQ(run_check(), -1);
+
+  EXPECT_EQ(shown_rows(terminal)[2], "Error reading file USERCFG.TGM!");
+  EXPECT_EQ(read_file("USERCFG.TGM"), DEFAULT_USERCFG);
+}
+
+TEST_F(StartUpCheckTest, AUsercfgOfSeveralMegabytesIsAcceptedAndLeftAlone) {
+  const std::string huge(5 << 20, '\x5A');
+  write_file("USERCFG.TGM", huge);
+  write_file("CT.TGM", DEFAULT_CT);
+
+  EXPECT_EQ(run_check(), -1);
+
+  EXPECT_EQ(read_file("USERCFG.TGM").size(), huge.size());
+}
+
+struct FailureCase {
+  const char* name;
+  bool usercfg_present;
+  FileFaults faults;
+  std::string_view message;
+  int message_row;
+  int exit_code;
+};
+
+class CreationFailureTest : public StartUpCheckTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(CreationFailureTest, EndsTheProgramAfterAKeyWithTheExitCode) {
+  const FailureCase& failure = GetParam();
+  if (failure.usercfg_present) write_file("USERCFG.TGM", DEFAULT_USERCFG);
+  file_faults = failure.faults;
+  terminal.press("x");
+
+  EXPECT_EQ(run_check(), failure.exit_code);
+
+  const auto rows = shown_rows(terminal);
+  EXPECT_EQ(rows[static_cast<std::size_t>(failure.message_row)], failure.message);
+  EXPECT_EQ(rows[static_cast<std::size_t>(failure.message_row) + 2], PRESS_ANY_KEY);
+  EXPECT_EQ(terminal.keys_left(), 0u);
+  EXPECT_EQ(tones(terminal), 4u) << "one beep for the missing file, three for the failure";
+  for (const std::uint16_t cell : text_memory()) ASSERT_EQ(cell, make_cell(' ', 0x07));
+  const auto entries = directory_entries();
+  EXPECT_EQ(entries.count("CT.TGM"), 0u);
+  EXPECT_EQ(entries.count("USERCFG.TGM"), failure.usercfg_present ? 1u : 0u);
+  EXPECT_EQ(entries.size(), failure.usercfg_present ? 1u : 0u) << "no temporary file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CreationFailureTest,
+    ::testing::Values(
+        FailureCase{"usercfg_cannot_be_created", false, FileFaults{.fail_create = true},
+                    "Error creating file USERCFG.TGM! Program terminating.", 3, EXIT_USERCFG_FAILED},
+        FailureCase{"usercfg_cannot_be_written", false, FileFaults{.fail_write_after_bytes = 100},
+                    "Error writing file USERCFG.TGM! Program terminating.", 3, EXIT_USERCFG_FAILED},
+        FailureCase{"ct_cannot_be_created", true, FileFaults{.fail_create = true},
+                    "Error creating file CT.TGM! Program terminating.", 4, EXIT_CT_FAILED},
+        FailureCase{"ct_cannot_be_written", true, FileFaults{.fail_sync = true},
+                    "Error writing file CT.TGM! Program terminating.", 4, EXIT_CT_FAILED}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUpCheckTest, AFailedUsercfgSkipsTheContestProgramCheck) {
+  file_faults.fail_create = true;
+  terminal.press("x");
+
+  EXPECT_EQ(run_check(), EXIT_USERCFG_FAILED);
+
+  for (const std::string& row : shown_rows(terminal)) EXPECT_EQ(row.find("contest-program"), std::string::npos);
+}
+
+struct OddEntryCase {
+  const char* name;
+  void (*make)();
+  int exit_code;  // -1: the file is created in its place
+};
+
+class OddUsercfgEntryTest : public StartUpCheckTest, public ::testing::WithParamInterface<OddEntryCase> {};
+
+// Something named like the file that is no file reads as missing, without
+// blocking on it; a directory or FIFO is never replaced.
+TEST_P(OddUsercfgEntryTest, ReadsAsMissing) {
+  GetParam().make();
+  write_file("CT.TGM", DEFAULT_CT);
+  terminal.press("x");
+
+  EXPECT_EQ(run_check(), GetParam().exit_code);
+
+  const auto rows = shown_rows(terminal);
+  EXPECT_EQ(rows[2], NOT_FOUND);
+  if (GetParam().exit_code == -1) {
+    EXPECT_EQ(read_file("USERCFG.TGM"), DEFAULT_USERCFG);
+  } else {
+    EXPECT_EQ(rows[3], "Error creating file USERCFG.TGM! Program terminating.");
+    struct stat status {};
+    ASSERT_EQ(lstat("USERCFG.TGM", &status), 0);
+    EXPECT_FALSE(S_ISREG(status.st_mode));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, OddUsercfgEntryTest,
+    ::testing::Values(
+        OddEntryCase{"directory", [] { ASSERT_EQ(mkdir("USERCFG.TGM", 0755), 0); }, EXIT_USERCFG_FAILED},
+        OddEntryCase{"fifo", [] { ASSERT_EQ(mkfifo("USERCFG.TGM", 0644), 0); }, EXIT_USERCFG_FAILED},
+        OddEntryCase{"dangling_symlink", [] { ASSERT_EQ(symlink("gone", "USERCFG.TGM"), 0); }, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace keytune::testing

@@ -1,0 +1,297 @@
+#include "platform/dos_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <span>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "support/scratch_directory.h"
+
+namespace keytune {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test runs in a fresh current directory of its own.
+class DosFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { file_faults = FileFaults{}; }
+  void TearDown() override { file_faults = FileFaults{}; }
+
+ private:
+  testing::ScratchDirectory scratch_;
+};
+
+template <typename Param>
+class DosFilesWith : public DosFiles, public ::testing::WithParamInterface<Param> {};
+
+mode_t mode_of(const std::string& name) {
+  struct stat status {};
+  return stat(name.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+std::span<const std::byte> bytes(const std::string& text) { return std::as_bytes(std::span(text)); }
+
+std::string numbered_bytes(std::size_t size) {
+  std::string text(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>(i % 251);
+  return text;
+}
+
+// Reads size bytes into a buffer that starts as all 'x'.
+std::string read_prefix(std::string_view name, std::size_t size, ReadResult& result) {
+  std::string buffer(size, 'x');
+  result = read_file_prefix(name, std::as_writable_bytes(std::span(buffer)));
+  return buffer;
+}
+
+void make_fifo(const std::string& name) { ASSERT_EQ(mkfifo(name.c_str(), 0644), 0); }
+
+struct LookupCase {
+  std::vector<std::string> host_files;
+  std::string asked;
+  std::string opened;
+};
+
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.asked; }
+
+class Lookup : public DosFilesWith<LookupCase> {};
+
+TEST_P(Lookup, OpensTheHostFileOfTheNameWithoutRegardToCase) {
+  // Each host file holds its own name, so the bytes read tell which one opened.
+  for (const std::string& name : GetParam().host_files) testing::write_file(name, name);
+  ReadResult result{};
+  const std::string content = read_prefix(GetParam().asked, GetParam().asked.size(), result);
+  EXPECT_EQ(result, ReadResult::read);
+  EXPECT_EQ(content, GetParam().opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(DosFiles, Lookup, ::testing::Values(
+    LookupCase{{"ct.tgm"}, "CT.TGM", "ct.tgm"},
+    LookupCase{{"Ct.Tgm"}, "CT.TGM", "Ct.Tgm"},
+    LookupCase{{"CT.TGM"}, "ct.tgm", "CT.TGM"},
+    LookupCase{{"ct.tgm", "CT.TGM", "Ct.tgm"}, "CT.TGM", "CT.TGM"},
+    LookupCase{{"ct.tgm", "CT.TGM", "Ct.tgm"}, "Ct.tgm", "Ct.tgm"},
+    LookupCase{{"ct.tgm", "Ct.tgm", "CT.TGM"}, "cT.tgm", "CT.TGM"}));
+
+TEST_F(DosFiles, ReadFollowsASymlinkToARegularFile) {
+  testing::write_file("data.bin", "record");
+  fs::create_symlink("data.bin", "Ct.tgm");
+  ReadResult result{};
+  EXPECT_EQ(read_prefix("CT.TGM", 6, result), "record");
+  EXPECT_EQ(result, ReadResult::read);
+}
+
+TEST_F(DosFiles, ReadTakesOnlyThePrefixOfALargerFile) {
+  testing::write_file("USERCFG.TGM", numbered_bytes(700));
+  testing::write_file("BIG.TGM", numbered_bytes(8 << 20));
+  ReadResult result{};
+  EXPECT_EQ(read_prefix("USERCFG.TGM", 645, result), numbered_bytes(645));
+  EXPECT_EQ(result, ReadResult::read);
+  EXPECT_EQ(read_prefix("BIG.TGM", 869, result), numbered_bytes(869));
+  EXPECT_EQ(result, ReadResult::read);
+}
+
+class ShortFile : public DosFilesWith<std::size_t> {};
+
+TEST_P(ShortFile, IsTooShortAndLeavesTheDestinationAlone) {
+  testing::write_file("USERCFG.TGM", numbered_bytes(GetParam()));
+  ReadResult result{};
+  EXPECT_EQ(read_prefix("USERCFG.TGM", 645, result), std::string(645, 'x'));
+  EXPECT_EQ(result, ReadResult::too_short);
+}
+
+INSTANTIATE_TEST_SUITE_P(DosFiles, ShortFile, ::testing::Values(0, 1, 644));
+
+struct UnusableCase {
+  const char* label;
+  std::function<void()> make;
+  std::string name;
+};
+
+void PrintTo(const UnusableCase& c, std::ostream* os) { *os << c.label; }
+
+std::string label_of(const ::testing::TestParamInfo<UnusableCase>& info) { return info.param.label; }
+
+class UnusableName : public DosFilesWith<UnusableCase> {};
+
+TEST_P(UnusableName, CannotBeOpenedAtOnce) {
+  GetParam().make();
+  // A read that blocks ends the test run instead of hanging it.
+  alarm(5);
+  ReadResult result{};
+  const std::string content = read_prefix(GetParam().name, 4, result);
+  alarm(0);
+  EXPECT_EQ(result, ReadResult::cannot_open);
+  EXPECT_EQ(content, "xxxx");
+}
+
+TEST_P(UnusableName, CannotBeCreatedAndNothingChanges) {
+  GetParam().make();
+  const std::set<std::string> before = testing::directory_entries();
+  const std::string content = "new content";
+  alarm(5);
+  const WriteResult result = replace_file(GetParam().name, bytes(content));
+  alarm(0);
+  EXPECT_EQ(result, WriteResult::cannot_create);
+  EXPECT_EQ(testing::directory_entries(), before);
+}
+
+const std::array<UnusableCase, 11> unusable_names{{
+    {"Directory", [] { fs::create_directory("ct.tgm"); }, "CT.TGM"},
+    {"Fifo", [] { make_fifo("ct.tgm"); }, "CT.TGM"},
+    {"SymlinkToDevice", [] { fs::create_symlink("/dev/zero", "ct.tgm"); }, "CT.TGM"},
+    {"SymlinkToDirectory", [] { fs::create_directory("sub"); fs::create_symlink("sub", "ct.tgm"); }, "CT.TGM"},
+    {"NameWithSlash", [] { fs::create_directory("sub"); testing::write_file("sub/ct.tgm", "data"); }, "sub/ct.tgm"},
+    {"NameWithDotSlash", [] { testing::write_file("ct.tgm", "data"); }, "./ct.tgm"},
+    {"NameWithParent", [] { testing::write_file("ct.tgm", "data"); }, "../CT.TGM"},
+    {"NameWithNul", [] { testing::write_file("ct.tgm", "data"); }, std::string("ct.tgm\0x", 8)},
+    {"Dot", [] {}, "."},
+    {"DotDot", [] {}, ".."},
+    {"Empty", [] {}, ""},
+}};
+
+INSTANTIATE_TEST_SUITE_P(DosFiles, UnusableName, ::testing::ValuesIn(unusable_names), label_of);
+
+class UnopenableFile : public DosFilesWith<UnusableCase> {};
+
+TEST_P(UnopenableFile, CannotBeOpened) {
+  GetParam().make();
+  ReadResult result{};
+  EXPECT_EQ(read_prefix(GetParam().name, 4, result), "xxxx");
+  EXPECT_EQ(result, ReadResult::cannot_open);
+}
+
+INSTANTIATE_TEST_SUITE_P(DosFiles, UnopenableFile, ::testing::Values(
+    UnusableCase{"Missing", [] { testing::write_file("other.tgm", "data"); }, "CT.TGM"},
+    UnusableCase{"DanglingSymlink", [] { fs::create_symlink("gone.tgm", "ct.tgm"); }, "CT.TGM"}), label_of);
+
+TEST_F(DosFiles, ReplaceCreatesANewFileAsAnOrdinaryCreateWould) {
+  const mode_t previous_mask = umask(027);
+  const WriteResult result = replace_file("CT.TGM", bytes("contest"));
+  umask(previous_mask);
+  EXPECT_EQ(result, WriteResult::written);
+  EXPECT_EQ(testing::directory_entries(), std::set<std::string>{"CT.TGM"});
+  EXPECT_EQ(testing::read_file("CT.TGM"), "contest");
+  EXPECT_EQ(mode_of("CT.TGM"), 0640u);
+}
+
+TEST_F(DosFiles, ReplaceKeepsTheHostSpellingAndModeAndDropsTheOldTail) {
+  testing::write_file("ct.tgm", numbered_bytes(869));
+  fs::permissions("ct.tgm", fs::perms(0604));
+  EXPECT_EQ(replace_file("CT.TGM", bytes("new")), WriteResult::written);
+  EXPECT_EQ(testing::directory_entries(), std::set<std::string>{"ct.tgm"});
+  EXPECT_EQ(testing::read_file("ct.tgm"), "new");
+  EXPECT_EQ(mode_of("ct.tgm"), 0604u);
+}
+
+TEST_F(DosFiles, ReplaceWritesEmptyContent) {
+  testing::write_file("ct.tgm", "old");
+  EXPECT_EQ(replace_file("CT.TGM", {}), WriteResult::written);
+  EXPECT_EQ(testing::read_file("ct.tgm"), "");
+}
+
+TEST_F(DosFiles, ReplaceOfASymlinkReplacesTheLinkNotTheFileOutside) {
+  testing::write_file("outside.bin", "kept");
+  fs::create_symlink("outside.bin", "ct.tgm");
+  EXPECT_EQ(replace_file("CT.TGM", bytes("new")), WriteResult::written);
+  EXPECT_FALSE(fs::is_symlink("ct.tgm"));
+  EXPECT_EQ(testing::read_file("ct.tgm"), "new");
+  EXPECT_EQ(testing::read_file("outside.bin"), "kept");
+}
+
+struct FaultCase {
+  const char* label;
+  FileFaults faults;
+  WriteResult result;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.label; }
+
+class InjectedFault : public DosFilesWith<std::tuple<FaultCase, bool>> {};
+
+TEST_P(InjectedFault, LeavesTheOldFileAsItWasAndNoTemporaryFile) {
+  const auto& [fault, file_exists] = GetParam();
+  const std::string old_content = numbered_bytes(869);
+  if (file_exists) {
+    testing::write_file("ct.tgm", old_content);
+    fs::permissions("ct.tgm", fs::perms(0640));
+  }
+  file_faults = fault.faults;
+  const std::string new_content(869, 'n');
+  EXPECT_EQ(replace_file("CT.TGM", bytes(new_content)), fault.result);
+  if (file_exists) {
+    EXPECT_EQ(testing::directory_entries(), std::set<std::string>{"ct.tgm"});
+    EXPECT_EQ(testing::read_file("ct.tgm"), old_content);
+    EXPECT_EQ(mode_of("ct.tgm"), 0640u);
+  } else {
+    EXPECT_TRUE(testing::directory_entries().empty());
+  }
+}
+
+std::string fault_label(const ::testing::TestParamInfo<std::tuple<FaultCase, bool>>& info) {
+  return std::string(std::get<0>(info.param).label) + (std::get<1>(info.param) ? "OfExistingFile" : "OfNewFile");
+}
+
+INSTANTIATE_TEST_SUITE_P(DosFiles, InjectedFault, ::testing::Combine(::testing::Values(
+    FaultCase{"Create", {.fail_create = true}, WriteResult::cannot_create},
+    FaultCase{"WriteAtOnce", {.fail_write_after_bytes = 0}, WriteResult::cannot_write},
+    FaultCase{"WriteAfter100Bytes", {.fail_write_after_bytes = 100}, WriteResult::cannot_write},
+    FaultCase{"WriteBeforeTheLastByte", {.fail_write_after_bytes = 868}, WriteResult::cannot_write},
+    FaultCase{"Sync", {.fail_sync = true}, WriteResult::cannot_write},
+    FaultCase{"Rename", {.fail_rename = true}, WriteResult::cannot_write}), ::testing::Bool()), fault_label);
+
+// A directory that holds every kind of entry the search must show or hide.
+void make_search_directory() {
+  for (const char* name : {"ct.tgm", "Usercfg.TGM", "dup.tgm", "DUP.TGM", "12345678.tgm", "{a}-@^_`.tgm",
+                           "!#$%&'().tgm", "other.txt", ".hidden.tgm", ".tgm", "123456789.tgm", "has space.tgm",
+                           "two.dots.tgm", "caf\xc3\xa9.tgm", "a+b.tgm", "long.tgmx", "x.tgm.", "tgm", "case.tgm"}) {
+    testing::write_file(name, "data");
+  }
+  fs::create_symlink("ct.tgm", "link.tgm");
+  fs::create_symlink("gone.tgm", "dangling.tgm");
+  fs::create_directory("dir.tgm");
+  fs::create_symlink("dir.tgm", "dirlink.tgm");
+  make_fifo("fifo.tgm");
+  // The name CASE.TGM opens this directory, not case.tgm, so it is not shown.
+  fs::create_directory("CASE.TGM");
+}
+
+struct SearchCase {
+  std::string pattern;
+  std::vector<std::string> found;
+};
+
+void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.pattern; }
+
+class Search : public DosFilesWith<SearchCase> {};
+
+TEST_P(Search, ShowsRegularDosFilesInUpperCaseOnceAndSorted) {
+  make_search_directory();
+  EXPECT_EQ(find_files(GetParam().pattern), GetParam().found);
+}
+
+const std::vector<std::string> all_tgm_files{"!#$%&'().TGM", "12345678.TGM", "CT.TGM", "DUP.TGM",
+                                             "LINK.TGM",     "USERCFG.TGM",  "{A}-@^_`.TGM"};
+
+INSTANTIATE_TEST_SUITE_P(DosFiles, Search, ::testing::Values(
+    SearchCase{"*.TGM", all_tgm_files},
+    SearchCase{"*.tgm", all_tgm_files},
+    SearchCase{"*.TXT", {"OTHER.TXT"}},
+    SearchCase{"USERCFG.TGM", {"USERCFG.TGM"}},
+    SearchCase{"dup.tgm", {"DUP.TGM"}},
+    SearchCase{"*.BAK", {}},
+    SearchCase{"*.TGMX", {}},
+    SearchCase{"FIFO.TGM", {}}));
+
+}  // namespace
+}  // namespace keytune
