@@ -79,11 +79,13 @@ bool is_regular_file(const std::string& host) {
 
 // The mode for the file that replaces the target: the target's own, or what
 // an ordinary create would give a new file. None when the target is no
-// regular file.
+// regular file or may not be written.
 std::optional<mode_t> replacement_mode(const std::string& target) {
   struct stat status {};
   if (stat(target.c_str(), &status) == 0) {
-    if (!S_ISREG(status.st_mode)) return std::nullopt;
+    // A file that could not be opened for writing is not replaced either,
+    // although the folder would allow the rename.
+    if (!S_ISREG(status.st_mode) || faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return std::nullopt;
     return status.st_mode & 07777;
   }
   if (errno != ENOENT) return std::nullopt;

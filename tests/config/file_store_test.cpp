@@ -39,19 +39,22 @@ std::string patterned(std::size_t size, int seed) {
 
 class FileStoreTest : public ScreenTest {
  protected:
-  // The message of the box the user acknowledged last, found in the frame
-  // shown while it waited for its key.
+  // The error box the user acknowledged last said the message: its frame,
+  // shown while it waited for the key, holds the title and the message.
   bool box_said(std::string_view message) const {
     if (terminal.shown_at_key_waits().empty()) return false;
     const TextMemory& frame = terminal.shown_at_key_waits().back();
+    bool title = false;
+    bool said = false;
     for (int row = 0; row < 25; ++row) {
       std::string text;
       for (int column = 0; column < 80; ++column) {
         text += static_cast<char>(cell_character(frame[static_cast<std::size_t>(row * 80 + column)]));
       }
-      if (text.find(message) != std::string::npos) return true;
+      title = title || text.find("ERROR!") != std::string::npos;
+      said = said || text.find(message) != std::string::npos;
     }
-    return false;
+    return title && said;
   }
 
   std::size_t tones() const {
@@ -100,10 +103,10 @@ TEST_P(LoadFailureTest, ShowsTheErrorBoxAndLeavesTheDestinationAsItWas) {
   EXPECT_TRUE(box_said(failure.usercfg_message));
   EXPECT_EQ(tones(), 2u) << "the error box";
 
-  reset_program_state();
   terminal.press("x");
   EXPECT_EQ(load_contest_program("CT.TGM", program), 1);
   EXPECT_TRUE(box_said(failure.contest_message));
+  EXPECT_EQ(tones(), 4u) << "the second error box";
 
   EXPECT_EQ(image(options), image(DEFAULT_GLOBAL_OPTIONS));
   EXPECT_EQ(image(program), image(DEFAULT_CONTEST_PROGRAM));
@@ -167,6 +170,8 @@ TEST_P(SaveFailureTest, KeepsTheOldFileWholeAndShowsTheErrorBox) {
   ContestProgramConfig program = DEFAULT_CONTEST_PROGRAM;
   GlobalOptions prepared = DEFAULT_GLOBAL_OPTIONS;
   normalise_cw_table(prepared.cw_settings);
+  ContestProgramConfig prepared_program = DEFAULT_CONTEST_PROGRAM;
+  normalise_cw_table(prepared_program.program_options.cw_settings);
 
   file_faults = failure.faults;
   terminal.press("x");
@@ -174,16 +179,17 @@ TEST_P(SaveFailureTest, KeepsTheOldFileWholeAndShowsTheErrorBox) {
   EXPECT_TRUE(box_said(failure.usercfg_message));
   EXPECT_EQ(tones(), 2u);
 
-  reset_program_state();
-  file_faults = failure.faults;
   terminal.press("x");
   EXPECT_EQ(save_contest_program("CT.TGM", program), 1);
   EXPECT_TRUE(box_said(failure.contest_message));
+  EXPECT_EQ(tones(), 4u) << "the second error box";
 
   EXPECT_EQ(read_file("USERCFG.TGM"), old_usercfg);
   EXPECT_EQ(read_file("CT.TGM"), old_contest);
   EXPECT_EQ(directory_entries(), (std::set<std::string>{"CT.TGM", "USERCFG.TGM"})) << "no temporary file";
+  // Once the file could be created, the caller's record carries the prepared table.
   EXPECT_EQ(image(options), image(failure.record_prepared ? prepared : DEFAULT_GLOBAL_OPTIONS));
+  EXPECT_EQ(image(program), image(failure.record_prepared ? prepared_program : DEFAULT_CONTEST_PROGRAM));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,11 +38,9 @@ constexpr std::string_view CT_DEFAULTS = "default values for CT 8.19";
 constexpr std::string_view PRESS_ANY_KEY = "Press any key to continue";
 constexpr std::string_view QUESTION = "Do you want to recreate the file using the default values? [Y/n] ";
 
-// The rows the user saw at the last key wait, without trailing blanks.
-std::array<std::string, 25> shown_rows(const ScriptedTerminal& terminal) {
+// The rows of a frame without trailing blanks.
+std::array<std::string, 25> rows_of(const TextMemory& frame) {
   std::array<std::string, 25> rows;
-  if (terminal.shown_at_key_waits().empty()) return rows;
-  const TextMemory& frame = terminal.shown_at_key_waits().back();
   for (int row = 0; row < 25; ++row) {
     std::string& text = rows[static_cast<std::size_t>(row)];
     for (int column = 0; column < 80; ++column) {
@@ -52,6 +50,12 @@ std::array<std::string, 25> shown_rows(const ScriptedTerminal& terminal) {
     text.erase(text.find_last_not_of(' ') + 1);
   }
   return rows;
+}
+
+// The rows the user saw at the last key wait.
+std::array<std::string, 25> shown_rows(const ScriptedTerminal& terminal) {
+  if (terminal.shown_at_key_waits().empty()) return {};
+  return rows_of(terminal.shown_at_key_waits().back());
 }
 
 std::size_t tones(const ScriptedTerminal& terminal) {
@@ -98,7 +102,11 @@ TEST_F(StartUpCheckTest, FirstRunCreatesBothFilesWithTheDefaultBytesAfterOneKey)
   EXPECT_EQ(terminal.cursor_column, static_cast<int>(PRESS_ANY_KEY.size()));
   EXPECT_EQ(terminal.cursor_row, 7);
   EXPECT_EQ(cell_attribute(terminal.shown_at_key_waits().back()[2 * 80]), 0x1F) << "messages in the print colour";
-  EXPECT_EQ(tones(terminal), 2u) << "one beep for each missing file";
+  ASSERT_EQ(tones(terminal), 2u) << "one beep for each missing file";
+  // Each beep sounds before its message appears.
+  EXPECT_EQ(rows_of(terminal.shown_at_tones()[0])[2], "");
+  EXPECT_EQ(rows_of(terminal.shown_at_tones()[1])[2], NOT_FOUND);
+  EXPECT_EQ(rows_of(terminal.shown_at_tones()[1])[4], "");
   EXPECT_EQ(terminal.keys_left(), 0u);
   EXPECT_EQ(read_file("USERCFG.TGM"), DEFAULT_USERCFG);
   EXPECT_EQ(read_file("CT.TGM"), DEFAULT_CT);
@@ -162,7 +170,8 @@ TEST_P(ShortUsercfgTest, AsksWhetherToRecreateTheFile) {
   const std::string question_row = std::string(QUESTION) + std::string(answer.echoed);
   EXPECT_EQ(rows[3], question_row.substr(0, question_row.find_last_not_of(' ') + 1));
   EXPECT_EQ(terminal.keys_left(), 0u) << "the answer and the pause";
-  EXPECT_EQ(tones(terminal), 1u);
+  ASSERT_EQ(tones(terminal), 1u);
+  EXPECT_EQ(rows_of(terminal.shown_at_tones()[0])[2], "") << "the beep comes first";
   if (answer.exit_code == EXIT_USERCFG_FAILED) {
     EXPECT_EQ(rows[4], "Program terminating.");
     EXPECT_EQ(rows[6], PRESS_ANY_KEY);
@@ -226,7 +235,9 @@ TEST_P(CreationFailureTest, EndsTheProgramAfterAKeyWithTheExitCode) {
   EXPECT_EQ(rows[static_cast<std::size_t>(failure.message_row)], failure.message);
   EXPECT_EQ(rows[static_cast<std::size_t>(failure.message_row) + 2], PRESS_ANY_KEY);
   EXPECT_EQ(terminal.keys_left(), 0u);
-  EXPECT_EQ(tones(terminal), 4u) << "one beep for the missing file, three for the failure";
+  ASSERT_EQ(tones(terminal), 4u) << "one beep for the missing file, three for the failure";
+  EXPECT_EQ(rows_of(terminal.shown_at_tones()[1])[static_cast<std::size_t>(failure.message_row)], "")
+      << "the failure's beeps come before its message";
   for (const std::uint16_t cell : text_memory()) ASSERT_EQ(cell, make_cell(' ', 0x07));
   const auto entries = directory_entries();
   EXPECT_EQ(entries.count("CT.TGM"), 0u);
@@ -271,7 +282,9 @@ TEST_P(OddUsercfgEntryTest, ReadsAsMissing) {
   write_file("CT.TGM", DEFAULT_CT);
   terminal.press("x");
 
+  alarm(5);  // a check that blocked on the FIFO would end the test run here
   EXPECT_EQ(run_check(), GetParam().exit_code);
+  alarm(0);
 
   const auto rows = shown_rows(terminal);
   EXPECT_EQ(rows[2], NOT_FOUND);

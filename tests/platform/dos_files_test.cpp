@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -174,6 +175,47 @@ TEST_P(UnopenableFile, CannotBeOpened) {
 INSTANTIATE_TEST_SUITE_P(DosFiles, UnopenableFile, ::testing::Values(
     UnusableCase{"Missing", [] { testing::write_file("other.tgm", "data"); }, "CT.TGM"},
     UnusableCase{"DanglingSymlink", [] { fs::create_symlink("gone.tgm", "ct.tgm"); }, "CT.TGM"}), label_of);
+
+// Runs the file operation as a user without special rights, as KEYTUNE
+// normally runs; the tests themselves may run as root, whom file modes do
+// not stop. Returns what the operation returned, or -1 when it could not run.
+int as_ordinary_user(const std::function<int()>& operation) {
+  if (geteuid() != 0) return operation();
+  fs::permissions(".", fs::perms::all);  // the folder stays writable for that user
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t NOBODY = 65534;
+    if (setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(255);
+    _exit(operation());
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
+  return WEXITSTATUS(status);
+}
+
+// DOS would refuse to open such a file for writing, so it is neither read
+// nor replaced, although the folder would allow a rename over it.
+TEST_F(DosFiles, AFileThatMayNotBeWrittenIsLeftAsItIs) {
+  testing::write_file("ct.tgm", "read-only");
+  fs::permissions("ct.tgm", fs::perms(0444));
+  testing::write_file("usercfg.tgm", "private");
+  fs::permissions("usercfg.tgm", fs::perms(0000));
+
+  EXPECT_EQ(as_ordinary_user([] { return static_cast<int>(replace_file("CT.TGM", bytes("new"))); }),
+            static_cast<int>(WriteResult::cannot_create));
+  EXPECT_EQ(as_ordinary_user([] { return static_cast<int>(replace_file("USERCFG.TGM", bytes("new"))); }),
+            static_cast<int>(WriteResult::cannot_create));
+  EXPECT_EQ(as_ordinary_user([] {
+              std::array<std::byte, 4> prefix{};
+              return static_cast<int>(read_file_prefix("USERCFG.TGM", prefix));
+            }),
+            static_cast<int>(ReadResult::cannot_open));
+
+  EXPECT_EQ(testing::read_file("ct.tgm"), "read-only");
+  EXPECT_EQ(mode_of("ct.tgm"), 0444u);
+  EXPECT_EQ(mode_of("usercfg.tgm"), 0000u);
+  EXPECT_EQ(testing::directory_entries(), (std::set<std::string>{"ct.tgm", "usercfg.tgm"}));
+}
 
 TEST_F(DosFiles, ReplaceCreatesANewFileAsAnOrdinaryCreateWould) {
   const mode_t previous_mask = umask(027);

@@ -97,7 +97,10 @@ BiosKey ScriptedTerminal::wait_key() {
   return key;
 }
 
-void ScriptedTerminal::tone_on(unsigned frequency_hz) { sounds_.push_back({SoundEvent::TONE_ON, frequency_hz, now_ms_}); }
+void ScriptedTerminal::tone_on(unsigned frequency_hz) {
+  shown_at_tones_.push_back(shown_);
+  sounds_.push_back({SoundEvent::TONE_ON, frequency_hz, now_ms_});
+}
 
 void ScriptedTerminal::tone_off() { sounds_.push_back({SoundEvent::TONE_OFF, 0, now_ms_}); }
 

@@ -52,8 +52,9 @@ class ScriptedTerminal : public Terminal {
   std::size_t presents() const { return presents_; }
   // What the user saw at the last present.
   const TextMemory& shown() const { return shown_; }
-  // What the user saw at each wait for a key, in order.
+  // What the user saw at each wait for a key, and as each tone began, in order.
   const std::vector<TextMemory>& shown_at_key_waits() const { return shown_at_key_waits_; }
+  const std::vector<TextMemory>& shown_at_tones() const { return shown_at_tones_; }
 
   void present(const TextMemory& cells, int cursor_column, int cursor_row) override;
   BiosKey wait_key() override;
@@ -76,6 +77,7 @@ class ScriptedTerminal : public Terminal {
   std::size_t presents_ = 0;
   TextMemory shown_{};
   std::vector<TextMemory> shown_at_key_waits_;
+  std::vector<TextMemory> shown_at_tones_;
 };
 
 }  // namespace keytune::testing
