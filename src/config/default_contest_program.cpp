@@ -1,6 +1,5 @@
-#include <string_view>
-
 #include "config/contest_program.h"
+#include "config/record_image.h"
 
 namespace keytune {
 namespace {
@@ -50,8 +49,7 @@ constexpr GlobalOptions all_default_options() {
 
 constexpr ContestProgramConfig default_contest_program() {
   ContestProgramConfig record{};
-  constexpr std::string_view name = "CT 8.19";
-  for (std::size_t i = 0; i < name.size(); ++i) record.program_name[i] = name[i];
+  set_field_text(record.program_name, "CT 8.19");
   record.speed_display_x = 70;
   record.speed_display_y = 9;
   record.speed_display_colour = 0x71;

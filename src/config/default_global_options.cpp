@@ -74,11 +74,10 @@ constexpr CwSettings default_cw_settings() {
 constexpr GlobalOptions default_global_options() {
   GlobalOptions options{};
   options.monitor_type = 1;
-  constexpr std::string_view callsign = "QQ0XYZ";
-  for (std::size_t i = 0; i < callsign.size(); ++i) options.callsign[i] = callsign[i];
+  set_field_text(options.callsign, "QQ0XYZ");
   options.keyer_connection = port(1, 0, 6, 0);
   options.disable_connection = port(0, 0, 0, 0);
-  options.exchange_after_599[0] = '#';
+  set_field_text(options.exchange_after_599, "#");
   options.detect_599 = 1;
   options.detect_tu = 1;
   options.detect_tu_call = 1;

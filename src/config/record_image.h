@@ -38,9 +38,9 @@ std::string_view field_text(const char (&field)[Size]) {
 // Writes text into a field, cut to leave room for the NUL; the bytes after
 // the NUL keep what they held.
 template <std::size_t Size>
-void set_field_text(char (&field)[Size], std::string_view text) {
+constexpr void set_field_text(char (&field)[Size], std::string_view text) {
   const std::size_t length = text.size() < Size - 1 ? text.size() : Size - 1;
-  std::memcpy(field, text.data(), length);
+  for (std::size_t i = 0; i < length; ++i) field[i] = text[i];
   field[length] = '\0';
 }
 
