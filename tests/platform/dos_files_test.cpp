@@ -179,14 +179,18 @@ INSTANTIATE_TEST_SUITE_P(DosFiles, UnopenableFile, ::testing::Values(
 // Runs the file operation as a user without special rights, as KEYTUNE
 // normally runs; the tests themselves may run as root, whom file modes do
 // not stop. Returns what the operation returned, or -1 when it could not run.
+// The folder's mode is the caller's to set.
 int as_ordinary_user(const std::function<int()>& operation) {
   if (geteuid() != 0) return operation();
-  fs::permissions(".", fs::perms::all);  // the folder stays writable for that user
   const pid_t child = fork();
   if (child == 0) {
     constexpr uid_t NOBODY = 65534;
     if (setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(255);
-    _exit(operation());
+    try {
+      _exit(operation());
+    } catch (...) {
+      _exit(255);
+    }
   }
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
@@ -200,6 +204,7 @@ TEST_F(DosFiles, AFileThatMayNotBeWrittenIsLeftAsItIs) {
   fs::permissions("ct.tgm", fs::perms(0444));
   testing::write_file("usercfg.tgm", "private");
   fs::permissions("usercfg.tgm", fs::perms(0000));
+  fs::permissions(".", fs::perms::all);  // so that only the files' modes stop the user
 
   EXPECT_EQ(as_ordinary_user([] { return static_cast<int>(replace_file("CT.TGM", bytes("new"))); }),
             static_cast<int>(WriteResult::cannot_create));
@@ -215,6 +220,20 @@ TEST_F(DosFiles, AFileThatMayNotBeWrittenIsLeftAsItIs) {
   EXPECT_EQ(mode_of("ct.tgm"), 0444u);
   EXPECT_EQ(mode_of("usercfg.tgm"), 0000u);
   EXPECT_EQ(testing::directory_entries(), (std::set<std::string>{"ct.tgm", "usercfg.tgm"}));
+}
+
+TEST_F(DosFiles, NothingIsCreatedInAReadOnlyFolder) {
+  testing::write_file("ct.tgm", "old");
+  fs::permissions("ct.tgm", fs::perms(0666));  // only the folder stops the user
+  fs::permissions(".", fs::perms(0555));
+  const int replaced = as_ordinary_user([] { return static_cast<int>(replace_file("CT.TGM", bytes("new"))); });
+  const int created = as_ordinary_user([] { return static_cast<int>(replace_file("NEW.TGM", bytes("new"))); });
+  fs::permissions(".", fs::perms(0755));
+
+  EXPECT_EQ(replaced, static_cast<int>(WriteResult::cannot_create));
+  EXPECT_EQ(created, static_cast<int>(WriteResult::cannot_create));
+  EXPECT_EQ(testing::read_file("ct.tgm"), "old");
+  EXPECT_EQ(testing::directory_entries(), std::set<std::string>{"ct.tgm"});
 }
 
 TEST_F(DosFiles, ReplaceCreatesANewFileAsAnOrdinaryCreateWould) {
