@@ -12,7 +12,6 @@ namespace {
 constexpr unsigned MONOCHROME_TEXT_MODE = 7;
 constexpr std::uint16_t MONOCHROME_SEGMENT = 0xB000;
 constexpr std::uint16_t COLOUR_SEGMENT = 0xB800;
-constexpr std::uint8_t LIGHT_GREY_ON_BLACK = 0x07;
 
 }  // namespace
 
@@ -34,8 +33,7 @@ void run_program() {
   check_files();
   main_menu();
 
-  console_set_attribute(LIGHT_GREY_ON_BLACK);
-  console_clear();
+  clear_to_plain_screen();
 }
 
 }  // namespace keytune

@@ -6,7 +6,6 @@
 #include "config/contest_program.h"
 #include "config/file_store.h"
 #include "config/record_image.h"
-#include "platform/console.h"
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
@@ -17,7 +16,6 @@ namespace keytune {
 namespace {
 
 constexpr const char* CONTEST_PROGRAM_FILE = "CT.TGM";
-constexpr std::uint8_t LIGHT_GREY_ON_BLACK = 0x07;
 
 struct CheckState {
   bool wait = false;
@@ -53,8 +51,7 @@ void create_file(const char* file_name, const Record& defaults, CheckState& stat
 }
 
 void end_program(int exit_code) {
-  console_set_attribute(LIGHT_GREY_ON_BLACK);
-  console_clear();
+  clear_to_plain_screen();
   process_exit(exit_code);
 }
 

@@ -93,4 +93,10 @@ void toggle_highlight(int test_column, int test_row, int first_column, int last_
   }
 }
 
+void clear_to_plain_screen() {
+  constexpr std::uint8_t LIGHT_GREY_ON_BLACK = 0x07;
+  console_set_attribute(LIGHT_GREY_ON_BLACK);
+  console_clear();
+}
+
 }  // namespace keytune

@@ -37,4 +37,8 @@ void cursor_to(std::int16_t column, std::int16_t row);
 // of an absolute row: the background of the test cell decides which.
 void toggle_highlight(int test_column, int test_row, int first_column, int last_column, int row);
 
+// Clears the whole screen to blanks in light grey on black, as the program
+// leaves it when it ends.
+void clear_to_plain_screen();
+
 }  // namespace keytune
