@@ -16,6 +16,7 @@
 #include "platform/text_memory.h"
 #include "support/scratch_directory.h"
 #include "support/screen_test_fixture.h"
+#include "support/shown_screen.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
 
@@ -237,10 +238,8 @@ TEST_P(UnreadableUsercfgTest, ChoosingTheGlobalOptionsShowsTheErrorAndLeavesTheM
 
   EXPECT_EQ(terminal.keys_left(), 0u);
   const TextMemory& box = terminal.shown_at_key_waits().back();
-  std::string shown;
-  for (const std::uint16_t cell : box) shown += static_cast<char>(cell_character(cell));
-  EXPECT_NE(shown.find(GetParam().message), std::string::npos);
-  EXPECT_NE(shown.find("ERROR!"), std::string::npos);
+  EXPECT_TRUE(frame_shows(box, GetParam().message));
+  EXPECT_TRUE(frame_shows(box, "ERROR!"));
   if (GetParam().content == nullptr) {
     EXPECT_EQ(directory_entries(), std::set<std::string>{"CT.TGM"}) << "nothing is created";
   } else {

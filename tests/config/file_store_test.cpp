@@ -2,25 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "config/cw_table.h"
-#include "config/record_image.h"
 #include "platform/dos_files.h"
+#include "support/record_bytes.h"
 #include "support/scratch_directory.h"
 #include "support/screen_test_fixture.h"
+#include "support/shown_screen.h"
 
 namespace keytune::testing {
 namespace {
-
-std::string image(const auto& record) {
-  const auto bytes = image_bytes(record);
-  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
 
 // The record a file of these bytes holds.
 template <typename Record>
@@ -44,22 +39,7 @@ class FileStoreTest : public ScreenTest {
   bool box_said(std::string_view message) const {
     if (terminal.shown_at_key_waits().empty()) return false;
     const TextMemory& frame = terminal.shown_at_key_waits().back();
-    bool title = false;
-    bool said = false;
-    for (int row = 0; row < 25; ++row) {
-      std::string text;
-      for (int column = 0; column < 80; ++column) {
-        text += static_cast<char>(cell_character(frame[static_cast<std::size_t>(row * 80 + column)]));
-      }
-      title = title || text.find("ERROR!") != std::string::npos;
-      said = said || text.find(message) != std::string::npos;
-    }
-    return title && said;
-  }
-
-  std::size_t tones() const {
-    return static_cast<std::size_t>(std::count_if(terminal.sounds().begin(), terminal.sounds().end(),
-                                                  [](const SoundEvent& e) { return e.kind == SoundEvent::TONE_ON; }));
+    return frame_shows(frame, "ERROR!") && frame_shows(frame, message);
   }
 
   ScratchDirectory directory_;
@@ -75,8 +55,8 @@ TEST_F(FileStoreTest, LoadsTheFirstWholeRecordOfAFile) {
   EXPECT_EQ(load_global_options(options), 0);
   EXPECT_EQ(load_contest_program("CT.TGM", program), 0);
 
-  EXPECT_EQ(image(options), bytes.substr(0, 645));
-  EXPECT_EQ(image(program), patterned(869, 2));
+  EXPECT_EQ(image_string(options), bytes.substr(0, 645));
+  EXPECT_EQ(image_string(program), patterned(869, 2));
   EXPECT_TRUE(terminal.sounds().empty());
 }
 
@@ -101,15 +81,15 @@ TEST_P(LoadFailureTest, ShowsTheErrorBoxAndLeavesTheDestinationAsItWas) {
   terminal.press("x");
   EXPECT_EQ(load_global_options(options), 1);
   EXPECT_TRUE(box_said(failure.usercfg_message));
-  EXPECT_EQ(tones(), 2u) << "the error box";
+  EXPECT_EQ(terminal.tone_count(), 2u) << "the error box";
 
   terminal.press("x");
   EXPECT_EQ(load_contest_program("CT.TGM", program), 1);
   EXPECT_TRUE(box_said(failure.contest_message));
-  EXPECT_EQ(tones(), 4u) << "the second error box";
+  EXPECT_EQ(terminal.tone_count(), 4u) << "the second error box";
 
-  EXPECT_EQ(image(options), image(DEFAULT_GLOBAL_OPTIONS));
-  EXPECT_EQ(image(program), image(DEFAULT_CONTEST_PROGRAM));
+  EXPECT_EQ(image_string(options), image_string(DEFAULT_GLOBAL_OPTIONS));
+  EXPECT_EQ(image_string(program), image_string(DEFAULT_CONTEST_PROGRAM));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadFailureTest,
@@ -130,13 +110,13 @@ TEST_F(FileStoreTest, SavingPreparesTheCwTableInTheCallersRecordAndWritesIt) {
   EXPECT_EQ(save_global_options(options), 0);
   EXPECT_EQ(save_contest_program("NEW.TGM", program), 0);
 
-  EXPECT_EQ(image(options), image(expected_options));
-  EXPECT_EQ(image(program), image(expected_program));
-  EXPECT_EQ(read_file("USERCFG.TGM"), image(expected_options));
-  EXPECT_EQ(read_file("NEW.TGM"), image(expected_program));
-  EXPECT_NE(read_file("NEW.TGM").substr(291), image(DEFAULT_CONTEST_PROGRAM).substr(291))
+  EXPECT_EQ(image_string(options), image_string(expected_options));
+  EXPECT_EQ(image_string(program), image_string(expected_program));
+  EXPECT_EQ(read_file("USERCFG.TGM"), image_string(expected_options));
+  EXPECT_EQ(read_file("NEW.TGM"), image_string(expected_program));
+  EXPECT_NE(read_file("NEW.TGM").substr(291), image_string(DEFAULT_CONTEST_PROGRAM).substr(291))
       << "the table inside the program options was prepared";
-  EXPECT_EQ(read_file("NEW.TGM").substr(0, 291), image(DEFAULT_CONTEST_PROGRAM).substr(0, 291));
+  EXPECT_EQ(read_file("NEW.TGM").substr(0, 291), image_string(DEFAULT_CONTEST_PROGRAM).substr(0, 291));
   EXPECT_TRUE(terminal.sounds().empty());
 }
 
@@ -147,7 +127,7 @@ TEST_F(FileStoreTest, SavingOverAFileOfAnotherCaseKeepsItsName) {
   EXPECT_EQ(save_contest_program("CT.TGM", program), 0);
 
   EXPECT_EQ(directory_entries(), std::set<std::string>{"ct.tgm"});
-  EXPECT_EQ(read_file("ct.tgm"), image(program));
+  EXPECT_EQ(read_file("ct.tgm"), image_string(program));
 }
 
 struct SaveFailure {
@@ -177,19 +157,19 @@ TEST_P(SaveFailureTest, KeepsTheOldFileWholeAndShowsTheErrorBox) {
   terminal.press("x");
   EXPECT_EQ(save_global_options(options), 1);
   EXPECT_TRUE(box_said(failure.usercfg_message));
-  EXPECT_EQ(tones(), 2u);
+  EXPECT_EQ(terminal.tone_count(), 2u);
 
   terminal.press("x");
   EXPECT_EQ(save_contest_program("CT.TGM", program), 1);
   EXPECT_TRUE(box_said(failure.contest_message));
-  EXPECT_EQ(tones(), 4u) << "the second error box";
+  EXPECT_EQ(terminal.tone_count(), 4u) << "the second error box";
 
   EXPECT_EQ(read_file("USERCFG.TGM"), old_usercfg);
   EXPECT_EQ(read_file("CT.TGM"), old_contest);
   EXPECT_EQ(directory_entries(), (std::set<std::string>{"CT.TGM", "USERCFG.TGM"})) << "no temporary file";
   // Once the file could be created, the caller's record carries the prepared table.
-  EXPECT_EQ(image(options), image(failure.record_prepared ? prepared : DEFAULT_GLOBAL_OPTIONS));
-  EXPECT_EQ(image(program), image(failure.record_prepared ? prepared_program : DEFAULT_CONTEST_PROGRAM));
+  EXPECT_EQ(image_string(options), image_string(failure.record_prepared ? prepared : DEFAULT_GLOBAL_OPTIONS));
+  EXPECT_EQ(image_string(program), image_string(failure.record_prepared ? prepared_program : DEFAULT_CONTEST_PROGRAM));
 }
 
 INSTANTIATE_TEST_SUITE_P(

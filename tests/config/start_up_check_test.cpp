@@ -4,31 +4,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "config/contest_program.h"
 #include "config/global_options.h"
-#include "config/record_image.h"
 #include "platform/dos_files.h"
 #include "platform/text_memory.h"
+#include "support/record_bytes.h"
 #include "support/scratch_directory.h"
 #include "support/screen_test_fixture.h"
+#include "support/shown_screen.h"
 #include "tui/screen.h"
 
 namespace keytune::testing {
 namespace {
 
-std::string image(const auto& record) {
-  const auto bytes = image_bytes(record);
-  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-
-const std::string DEFAULT_USERCFG = image(DEFAULT_GLOBAL_OPTIONS);
-const std::string DEFAULT_CT = image(DEFAULT_CONTEST_PROGRAM);
+const std::string DEFAULT_USERCFG = image_string(DEFAULT_GLOBAL_OPTIONS);
+const std::string DEFAULT_CT = image_string(DEFAULT_CONTEST_PROGRAM);
 
 constexpr std::string_view CHECKING = "Checking for files USERCFG.TGM and *.TGM";
 constexpr std::string_view NOT_FOUND = "File USERCFG.TGM was not found! Creating one with the default values.";
@@ -42,12 +38,9 @@ constexpr std::string_view QUESTION = "Do you want to recreate the file using th
 std::array<std::string, 25> rows_of(const TextMemory& frame) {
   std::array<std::string, 25> rows;
   for (int row = 0; row < 25; ++row) {
-    std::string& text = rows[static_cast<std::size_t>(row)];
-    for (int column = 0; column < 80; ++column) {
-      const auto character = cell_character(frame[static_cast<std::size_t>(row * 80 + column)]);
-      text += character == 0 ? ' ' : static_cast<char>(character);
-    }
+    std::string text = frame_row(frame, row);
     text.erase(text.find_last_not_of(' ') + 1);
+    rows[static_cast<std::size_t>(row)] = std::move(text);
   }
   return rows;
 }
@@ -56,11 +49,6 @@ std::array<std::string, 25> rows_of(const TextMemory& frame) {
 std::array<std::string, 25> shown_rows(const ScriptedTerminal& terminal) {
   if (terminal.shown_at_key_waits().empty()) return {};
   return rows_of(terminal.shown_at_key_waits().back());
-}
-
-std::size_t tones(const ScriptedTerminal& terminal) {
-  return static_cast<std::size_t>(std::count_if(terminal.sounds().begin(), terminal.sounds().end(),
-                                                [](const SoundEvent& e) { return e.kind == SoundEvent::TONE_ON; }));
 }
 
 class StartUpCheckTest : public ScreenTest {
@@ -102,7 +90,7 @@ TEST_F(StartUpCheckTest, FirstRunCreatesBothFilesWithTheDefaultBytesAfterOneKey)
   EXPECT_EQ(terminal.cursor_column, static_cast<int>(PRESS_ANY_KEY.size()));
   EXPECT_EQ(terminal.cursor_row, 7);
   EXPECT_EQ(cell_attribute(terminal.shown_at_key_waits().back()[2 * 80]), 0x1F) << "messages in the print colour";
-  ASSERT_EQ(tones(terminal), 2u) << "one beep for each missing file";
+  ASSERT_EQ(terminal.tone_count(), 2u) << "one beep for each missing file";
   // Each beep sounds before its message appears.
   EXPECT_EQ(rows_of(terminal.shown_at_tones()[0])[2], "");
   EXPECT_EQ(rows_of(terminal.shown_at_tones()[1])[2], NOT_FOUND);
@@ -170,7 +158,7 @@ TEST_P(ShortUsercfgTest, AsksWhetherToRecreateTheFile) {
   const std::string question_row = std::string(QUESTION) + std::string(answer.echoed);
   EXPECT_EQ(rows[3], question_row.substr(0, question_row.find_last_not_of(' ') + 1));
   EXPECT_EQ(terminal.keys_left(), 0u) << "the answer and the pause";
-  ASSERT_EQ(tones(terminal), 1u);
+  ASSERT_EQ(terminal.tone_count(), 1u);
   EXPECT_EQ(rows_of(terminal.shown_at_tones()[0])[2], "") << "the beep comes first";
   if (answer.exit_code == EXIT_USERCFG_FAILED) {
     EXPECT_EQ(rows[4], "Program terminating.");
@@ -235,7 +223,7 @@ TEST_P(CreationFailureTest, EndsTheProgramAfterAKeyWithTheExitCode) {
   EXPECT_EQ(rows[static_cast<std::size_t>(failure.message_row)], failure.message);
   EXPECT_EQ(rows[static_cast<std::size_t>(failure.message_row) + 2], PRESS_ANY_KEY);
   EXPECT_EQ(terminal.keys_left(), 0u);
-  ASSERT_EQ(tones(terminal), 4u) << "one beep for the missing file, three for the failure";
+  ASSERT_EQ(terminal.tone_count(), 4u) << "one beep for the missing file, three for the failure";
   EXPECT_EQ(rows_of(terminal.shown_at_tones()[1])[static_cast<std::size_t>(failure.message_row)], "")
       << "the failure's beeps come before its message";
   for (const std::uint16_t cell : text_memory()) ASSERT_EQ(cell, make_cell(' ', 0x07));

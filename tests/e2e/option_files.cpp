@@ -8,17 +8,11 @@
 
 #include "config/contest_program.h"
 #include "config/global_options.h"
-#include "config/record_image.h"
+#include "support/record_bytes.h"
 
 namespace keytune::e2e {
 
 namespace {
-
-template <typename Record>
-std::string image(const Record& record) {
-  const auto bytes = image_bytes(record);
-  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
 
 std::map<std::string, std::string> read_folder(const std::filesystem::path& folder) {
   std::map<std::string, std::string> files;
@@ -39,9 +33,9 @@ std::string describe(const std::map<std::string, std::string>& files) {
 
 }  // namespace
 
-std::string default_global_options_image() { return image(DEFAULT_GLOBAL_OPTIONS); }
+std::string default_global_options_image() { return image_string(DEFAULT_GLOBAL_OPTIONS); }
 
-std::string default_contest_program_image() { return image(DEFAULT_CONTEST_PROGRAM); }
+std::string default_contest_program_image() { return image_string(DEFAULT_CONTEST_PROGRAM); }
 
 FolderFiles default_option_files() {
   return {{"USERCFG.TGM", default_global_options_image()},

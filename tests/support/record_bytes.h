@@ -20,6 +20,13 @@ std::uint16_t word_at(const Record& record, std::size_t offset) {
   return static_cast<std::uint16_t>(byte_at(record, offset) | byte_at(record, offset + 1) << 8);
 }
 
+// The whole image, as a file holding the record would hold it.
+template <FileImage Record>
+std::string image_string(const Record& record) {
+  const auto bytes = image_bytes(record);
+  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
 // The bytes of a text field, all of them, NULs included.
 template <FileImage Record>
 std::string bytes_at(const Record& record, std::size_t offset, std::size_t size) {

@@ -1,5 +1,6 @@
 #include "support/scripted_terminal.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <string>
@@ -95,6 +96,11 @@ BiosKey ScriptedTerminal::wait_key() {
   const BiosKey key = keys_.front();
   keys_.pop_front();
   return key;
+}
+
+std::size_t ScriptedTerminal::tone_count() const {
+  return static_cast<std::size_t>(
+      std::count_if(sounds_.begin(), sounds_.end(), [](const SoundEvent& e) { return e.kind == SoundEvent::TONE_ON; }));
 }
 
 void ScriptedTerminal::tone_on(unsigned frequency_hz) {

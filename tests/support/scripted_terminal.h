@@ -47,6 +47,8 @@ class ScriptedTerminal : public Terminal {
 
   std::size_t keys_left() const { return keys_.size(); }
   const std::vector<SoundEvent>& sounds() const { return sounds_; }
+  // How many tones began.
+  std::size_t tone_count() const;
   unsigned long now_ms() const { return now_ms_; }
   const std::string& standard_output() const { return standard_output_; }
   std::size_t presents() const { return presents_; }
