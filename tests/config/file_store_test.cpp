@@ -32,6 +32,19 @@ std::string patterned(std::size_t size, int seed) {
   return bytes;
 }
 
+// The default records as a save writes them: with the CW table prepared.
+GlobalOptions prepared_global_options() {
+  GlobalOptions options = DEFAULT_GLOBAL_OPTIONS;
+  normalise_cw_table(options.cw_settings);
+  return options;
+}
+
+ContestProgramConfig prepared_contest_program() {
+  ContestProgramConfig program = DEFAULT_CONTEST_PROGRAM;
+  normalise_cw_table(program.program_options.cw_settings);
+  return program;
+}
+
 class FileStoreTest : public ScreenTest {
  protected:
   // The error box the user acknowledged last said the message: its frame,
@@ -102,10 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadFailureTest,
 TEST_F(FileStoreTest, SavingPreparesTheCwTableInTheCallersRecordAndWritesIt) {
   GlobalOptions options = DEFAULT_GLOBAL_OPTIONS;
   ContestProgramConfig program = DEFAULT_CONTEST_PROGRAM;
-  GlobalOptions expected_options = DEFAULT_GLOBAL_OPTIONS;
-  normalise_cw_table(expected_options.cw_settings);
-  ContestProgramConfig expected_program = DEFAULT_CONTEST_PROGRAM;
-  normalise_cw_table(expected_program.program_options.cw_settings);
+  const GlobalOptions expected_options = prepared_global_options();
+  const ContestProgramConfig expected_program = prepared_contest_program();
 
   EXPECT_EQ(save_global_options(options), 0);
   EXPECT_EQ(save_contest_program("NEW.TGM", program), 0);
@@ -148,10 +159,6 @@ TEST_P(SaveFailureTest, KeepsTheOldFileWholeAndShowsTheErrorBox) {
   write_file("CT.TGM", old_contest);
   GlobalOptions options = DEFAULT_GLOBAL_OPTIONS;
   ContestProgramConfig program = DEFAULT_CONTEST_PROGRAM;
-  GlobalOptions prepared = DEFAULT_GLOBAL_OPTIONS;
-  normalise_cw_table(prepared.cw_settings);
-  ContestProgramConfig prepared_program = DEFAULT_CONTEST_PROGRAM;
-  normalise_cw_table(prepared_program.program_options.cw_settings);
 
   file_faults = failure.faults;
   terminal.press("x");
@@ -168,8 +175,9 @@ TEST_P(SaveFailureTest, KeepsTheOldFileWholeAndShowsTheErrorBox) {
   EXPECT_EQ(read_file("CT.TGM"), old_contest);
   EXPECT_EQ(directory_entries(), (std::set<std::string>{"CT.TGM", "USERCFG.TGM"})) << "no temporary file";
   // Once the file could be created, the caller's record carries the prepared table.
-  EXPECT_EQ(image_string(options), image_string(failure.record_prepared ? prepared : DEFAULT_GLOBAL_OPTIONS));
-  EXPECT_EQ(image_string(program), image_string(failure.record_prepared ? prepared_program : DEFAULT_CONTEST_PROGRAM));
+  EXPECT_EQ(image_string(options), image_string(failure.record_prepared ? prepared_global_options() : DEFAULT_GLOBAL_OPTIONS));
+  EXPECT_EQ(image_string(program),
+            image_string(failure.record_prepared ? prepared_contest_program() : DEFAULT_CONTEST_PROGRAM));
 }
 
 INSTANTIATE_TEST_SUITE_P(
