@@ -55,8 +55,8 @@ class BenchTerminal : public Terminal {
   std::vector<BiosKey> keys;
   std::vector<std::size_t> frame_bytes;
 
-  void present(const TextMemory& cells, int column, int row) override {
-    if (writer_) frame_bytes.push_back(writer_->render(cells, column, row).size());
+  void present(const TextMemory& cells, int column, int row, Display display) override {
+    if (writer_) frame_bytes.push_back(writer_->render(cells, column, row, display).size());
   }
   BiosKey wait_key() override {
     const BiosKey key = keys[next_ % keys.size()];
@@ -124,6 +124,23 @@ void BM_BarMoveBytes(benchmark::State& state) {
   state.counters["bytes_full_repaint"] = static_cast<double>(full_repaint);
 }
 BENCHMARK(BM_BarMoveBytes)->Arg(1)->Arg(0)->ArgName("bce")->Iterations(1);
+
+// One scroll by one item: the bar on the last visible row of the 20-item
+// list, then Down.
+void BM_ScrollBytes(benchmark::State& state) {
+  std::size_t scroll = 0;
+  for (auto _ : state) {
+    BenchTerminal terminal(XTERM_256_COLOURS);
+    attach_terminal(terminal);
+    show_option_list();
+    menu_state.menu_cursor[SCREEN_GLOBAL_OPTIONS] = MENU_VISIBLE_ROWS - 1;
+    terminal.keys = {extended_key(scan::DOWN), 27};
+    menu_run();
+    scroll = terminal.frame_bytes.at(1);
+  }
+  state.counters["bytes_per_scroll"] = static_cast<double>(scroll);
+}
+BENCHMARK(BM_ScrollBytes)->Iterations(1);
 
 }  // namespace
 }  // namespace keytune

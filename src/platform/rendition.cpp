@@ -6,14 +6,15 @@ namespace {
 // DOS numbers colours blue-green-red from bit 0, ANSI red-green-blue.
 constexpr int ansi_colour(int dos_colour) { return (dos_colour & 2) | (dos_colour & 1) << 2 | (dos_colour & 4) >> 2; }
 
-// Without colours, every background other than the two that screens are
-// cleared in (black and blue) shows as reverse video, so that highlight
-// bars, help bars and edit fields stand out in either scheme.
-Rendition monochrome_rendition(int foreground, int background, bool blink) {
+// As a monochrome display shows an attribute: a light background as
+// reverse video, a bright foreground as bold, nothing else. Every
+// background other than the two that screens are cleared in (black and
+// blue) counts as light, so that the colour scheme's bars, help bars and
+// edit fields stand out too when no colour may be used.
+Rendition monochrome_rendition(int foreground, int background) {
   Rendition look;
   look.reverse = background != 0 && background != 1;
   look.bold = (foreground & 8) != 0;
-  look.blink = blink;
   return look;
 }
 
@@ -31,14 +32,13 @@ void add_effect(std::string& parameters, bool from, bool to, int on_code, int of
 Rendition rendition_of(std::uint8_t attribute, int colours) {
   const int foreground = attribute & 0x0F;
   const int background = attribute >> 4 & 7;
-  const bool blink = (attribute & 0x80) != 0;
-  if (colours < 8) return monochrome_rendition(foreground, background, blink);
+  if (colours < 8) return monochrome_rendition(foreground, background);
   Rendition look;
   const bool bright = (foreground & 8) != 0;
   look.foreground = static_cast<std::uint8_t>((bright && colours >= 16 ? 90 : 30) + ansi_colour(foreground));
   look.background = static_cast<std::uint8_t>(40 + ansi_colour(background));
   look.bold = bright && colours < 16;
-  look.blink = blink;
+  look.blink = (attribute & 0x80) != 0;
   return look;
 }
 

@@ -17,9 +17,9 @@ struct Rendition {
   friend bool operator==(const Rendition&, const Rendition&) = default;
 };
 
-// The look of an attribute on a terminal with this many colours: 16 or more
-// use the bright colour codes, 8 show a bright foreground as bold, fewer
-// show the monochrome adapter's renditions.
+// The look of an attribute drawn with this many colours: 16 or more use the
+// bright colour codes, 8 show a bright foreground as bold, fewer show it as
+// a monochrome display does (bold and reverse video only).
 Rendition rendition_of(std::uint8_t attribute, int colours);
 
 // The shortest SGR sequence from one look to the other; empty when equal.

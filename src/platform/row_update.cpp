@@ -43,13 +43,49 @@ struct Step {
   int count = 0;    // cells erased
 };
 
+// How many bytes move the cursor along a row from one column to another.
+// Only the row's number of digits matters (row 0 is the shortest, as
+// "ESC [ H" needs no number), so one table serves for each kind of row.
+class HorizontalMotionSizes {
+ public:
+  HorizontalMotionSizes() {
+    for (int kind = 0; kind < ROW_KINDS; ++kind) {
+      for (int from = 0; from < SCREEN_COLUMNS; ++from) {
+        for (int to = 0; to < SCREEN_COLUMNS; ++to) {
+          const int row = REPRESENTATIVE_ROWS[kind];
+          sizes_[kind][from][to] = static_cast<std::uint8_t>(cursor_motion_size(CellPosition{from, row}, {to, row}));
+        }
+      }
+    }
+  }
+
+  int size(int row, int from, int to) const { return sizes_[row == 0 ? 0 : row < 9 ? 1 : 2][from][to]; }
+
+ private:
+  static constexpr int ROW_KINDS = 3;
+  static constexpr int REPRESENTATIVE_ROWS[ROW_KINDS] = {0, 1, 9};  // the first, one digit, two digits
+  std::uint8_t sizes_[ROW_KINDS][SCREEN_COLUMNS][SCREEN_COLUMNS];
+};
+
+const HorizontalMotionSizes& horizontal_motion_sizes() {
+  static const HorizontalMotionSizes sizes;
+  return sizes;
+}
+
+}  // namespace
+
 // A shortest path over the states (column, pen, character set) with the
 // cursor at that column and every cell left of it done. All steps go
 // rightwards, so one pass in column order settles every state.
-class RowPlanner {
+class RowUpdater::Planner {
  public:
-  RowPlanner(int row, RowDrawings wanted, RowAppearances shown, const TerminalState& state, Erasing erasing)
-      : row_(row), wanted_(wanted), start_(state) {
+  void plan(int row, RowDrawings wanted, RowAppearances shown, const TerminalState& state, Erasing erasing,
+            const NextStop& next) {
+    row_ = row;
+    wanted_ = wanted.data();
+    start_ = state;
+    next_ = next;
+    pens_.clear();
     pens_.push_back(state.pen);
     for (int column = 0; column < SCREEN_COLUMNS; ++column) {
       const Rendition& rendition = wanted[column].appearance.rendition;
@@ -70,16 +106,36 @@ class RowPlanner {
       const bool run_goes_on = column + 1 < SCREEN_COLUMNS && wanted[column + 1].appearance == appearance;
       blank_run_end_[column] = !erasable ? column : run_goes_on ? blank_run_end_[column + 1] : column + 1;
     }
-    steps_.resize((SCREEN_COLUMNS + 1) * pens * 2);
-    motion_costs_.fill(NONE);
+    steps_.assign((SCREEN_COLUMNS + 1) * pens * 2, Step{});
+    finish_ = Step{};
     onward_motions_.fill(NONE);
-  }
-
-  void solve(const NextStop& next) {
-    next_ = next;
+    onward_pen_change_.clear();
     if (next.rendition) {
       for (const Rendition& pen : pens_) onward_pen_change_.push_back(sgr_size(pen, *next.rendition));
     }
+    solve();
+  }
+
+  void replay(RowAppearances shown, TerminalState& terminal, std::string& out) {
+    path_.clear();
+    path_.emplace_back(finish_, NONE);
+    for (int at = finish_.from; at != NONE; at = steps_[at].from) path_.emplace_back(steps_[at], at);
+    std::reverse(path_.begin(), path_.end());
+    for (const auto& [step, to] : path_) {
+      const int column = step.from == NONE ? 0 : column_of(step.from);
+      switch (step.action) {
+        case Action::GLYPH: send_glyph(column, shown, terminal, out); break;
+        case Action::ERASE: erase(column, step.count, shown, terminal, out); break;
+        case Action::START:
+        case Action::SKIP:
+        case Action::STOP: break;
+      }
+      if (to != NONE && step.action != Action::GLYPH) move(column_of(to), terminal, out);
+    }
+  }
+
+ private:
+  void solve() {
     const int set = start_.line_drawing ? 1 : 0;
     for (int column = 0; column <= next_changed_[0]; ++column) {
       const int cost = static_cast<int>(cursor_motion_size(start_.cursor, {column, row_}));
@@ -99,24 +155,6 @@ class RowPlanner {
     }
   }
 
-  void replay(RowAppearances shown, TerminalState& terminal, std::string& out) const {
-    std::vector<std::pair<Step, int>> path{{finish_, NONE}};
-    for (int at = finish_.from; at != NONE; at = steps_[at].from) path.emplace_back(steps_[at], at);
-    std::reverse(path.begin(), path.end());
-    for (const auto& [step, to] : path) {
-      const int column = step.from == NONE ? 0 : column_of(step.from);
-      switch (step.action) {
-        case Action::GLYPH: send_glyph(column, shown, terminal, out); break;
-        case Action::ERASE: erase(column, step.count, shown, terminal, out); break;
-        case Action::START:
-        case Action::SKIP:
-        case Action::STOP: break;
-      }
-      if (to != NONE && step.action != Action::GLYPH) move(column_of(to), terminal, out);
-    }
-  }
-
- private:
   int pen_count() const { return static_cast<int>(pens_.size()); }
   bool changed(int column) const { return next_changed_[column] == column; }
   int state(int column, int pen, int set) const { return (column * pen_count() + pen) * 2 + set; }
@@ -128,12 +166,7 @@ class RowPlanner {
     return size;
   }
 
-  // The planner weighs the same moves along the row again and again.
-  int motion_cost(int from, int to) {
-    int& cost = motion_costs_[from * SCREEN_COLUMNS + to];
-    if (cost == NONE) cost = static_cast<int>(cursor_motion_size(CellPosition{from, row_}, {to, row_}));
-    return cost;
-  }
+  int motion_cost(int from, int to) const { return horizontal_motion_sizes().size(row_, from, to); }
 
   // What leaving the row this way costs in the first steps of the next one.
   int onward_cost(std::optional<CellPosition> cursor, int pen, int set) {
@@ -216,29 +249,30 @@ class RowPlanner {
     terminal.cursor = CellPosition{column, row_};
   }
 
-  int row_;
-  RowDrawings wanted_;
+  int row_ = 0;
+  const CellDrawing* wanted_ = nullptr;
   TerminalState start_;
   NextStop next_{};
   std::vector<Rendition> pens_;         // the pen at the start of the row, then each rendition the row wants
   std::vector<int> pen_changes_;        // SGR bytes from one pen to another, NONE until weighed
   std::vector<int> onward_pen_change_;  // SGR bytes from each pen to the next stop's
   std::array<int, SCREEN_COLUMNS> pen_of_{};
-  std::array<int, SCREEN_COLUMNS + 1> next_changed_{};             // the first changed cell from a column on
-  std::array<int, SCREEN_COLUMNS + 1> blank_run_end_{};            // past the erasable blanks like the one at a column
-  std::array<int, SCREEN_COLUMNS * SCREEN_COLUMNS> motion_costs_;  // from column to column, NONE until weighed
-  std::array<int, SCREEN_COLUMNS + 1> onward_motions_;             // to the next stop, from each column or unknown
-  std::vector<Step> steps_;                                        // the cheapest way into each state
+  std::array<int, SCREEN_COLUMNS + 1> next_changed_{};    // the first changed cell from a column on
+  std::array<int, SCREEN_COLUMNS + 1> blank_run_end_{};   // past the erasable blanks like the one at a column
+  std::array<int, SCREEN_COLUMNS + 1> onward_motions_{};  // to the next stop, from each column or unknown
+  std::vector<Step> steps_;                               // the cheapest way into each state
   Step finish_;
+  std::vector<std::pair<Step, int>> path_;  // the steps of the cheapest way, replayed
 };
 
-}  // namespace
+RowUpdater::RowUpdater() : planner_(std::make_unique<Planner>()) {}
 
-void update_row(int row, RowDrawings wanted, RowAppearances shown, TerminalState& state, Erasing erasing,
-                const NextStop& next, std::string& out) {
-  RowPlanner planner(row, wanted, shown, state, erasing);
-  planner.solve(next);
-  planner.replay(shown, state, out);
+RowUpdater::~RowUpdater() = default;
+
+void RowUpdater::update(int row, RowDrawings wanted, RowAppearances shown, TerminalState& state, Erasing erasing,
+                        const NextStop& next, std::string& out) {
+  planner_->plan(row, wanted, shown, state, erasing, next);
+  planner_->replay(shown, state, out);
 }
 
 }  // namespace keytune

@@ -87,7 +87,7 @@ std::int16_t menu_run() {
     menu_mark_row(cursor());
     const int scan_code = key_read();
     if (scan_code == scan::F2) {
-      screen_state.colour_flag = static_cast<std::uint16_t>(1 - screen_state.colour_flag);
+      set_colour_flag(static_cast<std::uint16_t>(1 - screen_state.colour_flag));
       return MENU_SCHEME_SWITCHED;
     }
     if (scan_code == scan::UP) {

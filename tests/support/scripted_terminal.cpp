@@ -83,7 +83,7 @@ ScriptedTerminal& ScriptedTerminal::key(BiosKey key) {
   return *this;
 }
 
-void ScriptedTerminal::present(const TextMemory& cells, int column, int row) {
+void ScriptedTerminal::present(const TextMemory& cells, int column, int row, Display) {
   shown_ = cells;
   cursor_column = column;
   cursor_row = row;
