@@ -41,11 +41,10 @@ std::string hex(std::uint8_t attribute) {
 }
 
 bool attribute_matches(const ScreenCell& cell, std::uint8_t expected, Rendition rendition) {
-  const bool plain = cell.foreground == DEFAULT_COLOUR && cell.background == DEFAULT_COLOUR;
-  if (plain && rendition == Rendition::COLOURS_OR_PLAIN) {
-    return cell.reverse == ((expected & 0x70) != 0);
-  }
-  return cell.attribute() == expected;
+  if (rendition == Rendition::COLOURS) return cell.attribute() == expected;
+  const int background = expected >> 4 & 7;
+  return cell.foreground == DEFAULT_COLOUR && cell.background == DEFAULT_COLOUR &&
+         cell.reverse == (background != 0 && background != 1) && cell.bold == ((expected & 0x08) != 0);
 }
 
 std::string describe(const ScreenCell& cell) {
@@ -54,7 +53,7 @@ std::string describe(const ScreenCell& cell) {
   text += cell.foreground == DEFAULT_COLOUR ? "default" : std::to_string(cell.foreground);
   text += " on ";
   text += cell.background == DEFAULT_COLOUR ? "default" : std::to_string(cell.background);
-  return text + (cell.reverse ? " reverse" : "");
+  return text + (cell.reverse ? " reverse" : "") + (cell.bold ? " bold" : "");
 }
 
 ExpectedScreen blank_screen(const Scheme& scheme) {
@@ -67,6 +66,10 @@ ExpectedScreen blank_screen(const Scheme& scheme) {
 }
 
 }  // namespace
+
+Rendition rendition_of(const Scheme& scheme) {
+  return &scheme == &MONOCHROME ? Rendition::MONOCHROME_DISPLAY : Rendition::COLOURS;
+}
 
 ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item) {
   ExpectedScreen screen = blank_screen(scheme);
@@ -165,6 +168,31 @@ namespace {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult shows_screen_from_before(const PtyTerminal& terminal,
+                                                    const std::vector<std::string>& lines_below) {
+  const ScreenText& before = terminal.screen_before();
+  const int rows = terminal.screen().rows();
+  std::vector<std::string> expected = before.rows;
+  CellPosition cursor = before.cursor;
+  for (const std::string& line : lines_below) {
+    if (cursor.row >= rows) break;
+    expected[cursor.row] = line + std::string(static_cast<std::size_t>(terminal.screen().columns()) - line.size(), ' ');
+    ++cursor.row;
+  }
+  for (int row = 0; row < rows; ++row) {
+    if (terminal.row_text(row) != expected[row]) {
+      return ::testing::AssertionFailure() << "row " << row << " is not \"" << expected[row] << "\"\n"
+                                           << terminal.report();
+    }
+  }
+  if (terminal.cursor() != cursor) {
+    return ::testing::AssertionFailure() << "the cursor is not at column " << cursor.column << " row "
+                                         << cursor.row << "\n"
+                                         << terminal.report();
+  }
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult shows_size_message(const PtyTerminal& terminal) {
   const std::string blank(static_cast<std::size_t>(terminal.screen().columns()), ' ');
   std::vector<std::string> lines;
@@ -188,6 +216,7 @@ PtyOptions keytune_options(std::string term, std::vector<std::string> environmen
   options.term = std::move(term);
   options.environment = std::move(environment);
   options.files = default_option_files();
+  options.shown_before = SHELL_TRANSCRIPT;
   return options;
 }
 

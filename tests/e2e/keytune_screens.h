@@ -27,10 +27,14 @@ struct Scheme {
 inline constexpr Scheme COLOUR{"colour", 0x1F, 0x1E, 0x20, 0x40};
 inline constexpr Scheme MONOCHROME{"monochrome", 0x0F, 0x0F, 0x07, 0x70};
 
-// How a terminal may show the attributes: in colours only, or, on a
-// terminal told not to use colours, also without any colour, a light
-// background then shown as reverse video.
-enum class Rendition { COLOURS, COLOURS_OR_PLAIN };
+// How the terminal shows the attributes: in their colours, or as a
+// monochrome display does, in the terminal's own colours with reverse video
+// for a light background (any but black and blue) and bold for a bright
+// foreground.
+enum class Rendition { COLOURS, MONOCHROME_DISPLAY };
+
+// The monochrome scheme is always shown as a monochrome display would.
+Rendition rendition_of(const Scheme& scheme);
 
 struct ExpectedScreen {
   std::array<std::string, 25> rows;  // 80 ASCII characters each
@@ -54,9 +58,15 @@ ExpectedScreen start_up_screen(const Scheme& scheme, const std::vector<std::stri
                                            Rendition rendition, std::string_view what,
                                            Milliseconds timeout = PATIENCE);
 
-// What the program leaves at its end: every cell blank in light grey on
-// black (or the terminal's own colours), the cursor top left.
+// What the program leaves at its end on a terminal without an alternate
+// screen: every cell blank in light grey on black (or the terminal's own
+// colours), the cursor top left.
 ::testing::AssertionResult shows_plain_blank_screen(const PtyTerminal& terminal);
+
+// The screen as it was before the program started, given back at its end,
+// and below it the lines the program printed on its way out, if any.
+::testing::AssertionResult shows_screen_from_before(const PtyTerminal& terminal,
+                                                    const std::vector<std::string>& lines_below = {});
 
 // A terminal too small for the screen: one line that asks for 80x25 on an
 // otherwise blank screen.
@@ -65,8 +75,12 @@ ExpectedScreen start_up_screen(const Scheme& scheme, const std::vector<std::stri
 // The bells rung in the output.
 int bells(std::string_view output);
 
+// What the terminal shows when KEYTUNE starts: the shell's own lines.
+inline constexpr std::string_view SHELL_TRANSCRIPT = "$ ls\r\nCT.TGM  USERCFG.TGM\r\n$ keytune\r\n";
+
 // KEYTUNE in a folder that holds USERCFG.TGM and CT.TGM with the default
-// bytes; a test that wants another folder sets `files`.
+// bytes, started from a shell that has printed SHELL_TRANSCRIPT; a test that
+// wants another folder sets `files`.
 PtyOptions keytune_options(std::string term = "xterm-256color",
                            std::vector<std::string> environment = {});
 
