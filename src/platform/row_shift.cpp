@@ -61,6 +61,9 @@ std::optional<RowShift> find_row_shift(const TextMemory& shown, const KnownRows&
       const int band_bottom = row - 1;
       const RowShift shift = distance > 0 ? RowShift{band_top, band_bottom + distance, distance}
                                           : RowShift{band_top + distance, band_bottom, distance};
+      // A terminal of 25 rows would scroll its whole screen, and the top
+      // row into its scroll-back where it has no alternate screen.
+      if (shift.top == 0 && shift.bottom == SCREEN_ROWS - 1) continue;
       // The rows left blank must be sent again, whatever they showed.
       const int blank_first = distance > 0 ? band_bottom + 1 : shift.top;
       for (int left = blank_first; left < blank_first + std::abs(distance); ++left) spared -= correct(left) ? 1 : 0;

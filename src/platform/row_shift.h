@@ -26,7 +26,7 @@ using KnownRows = std::array<bool, SCREEN_ROWS>;
 
 // The shift of one band of rows that spares the most rows from being sent
 // again, less those it leaves blank that showed the right thing already;
-// none unless that spares at least two.
+// none unless that spares at least two. The region is never all 25 rows.
 std::optional<RowShift> find_row_shift(const TextMemory& shown, const KnownRows& known, const TextMemory& wanted);
 
 // Moves the rows of a whole screen of `cells` as the terminal moves them,

@@ -91,8 +91,6 @@ EmulatedScreen::EmulatedScreen(int columns, int rows, std::function<void(std::st
   // shell's screen back at their end.
   vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);
-  // Read bold low colours as bright, as xterm shows them.
-  vterm_state_set_bold_highbright(vterm_obtain_state(vterm_), 1);
 }
 
 EmulatedScreen::~EmulatedScreen() { vterm_free(vterm_); }
@@ -122,6 +120,9 @@ ScreenCell EmulatedScreen::cell(int column, int row) const {
   cell.background = dos_colour(raw.bg, VTERM_COLOR_IS_DEFAULT_BG(&raw.bg));
   cell.bold = raw.attrs.bold != 0;
   cell.reverse = raw.attrs.reverse != 0;
+  // A bold low colour shows bright, as xterm draws it. (libvterm's own
+  // option for this keeps the colour bright after bold is switched off.)
+  if (cell.bold && cell.foreground >= 0 && cell.foreground < 8) cell.foreground += 8;
   return cell;
 }
 

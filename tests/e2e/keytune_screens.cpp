@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "e2e/option_files.h"
+#include "e2e/option_list_lines.h"
 
 namespace keytune::e2e {
 
@@ -23,6 +24,12 @@ constexpr std::string_view ITEMS[] = {"Global options (USERCFG.TGM)",
                                       "Contest-program specific options"};
 constexpr std::string_view EXIT_BAR =
     " Arrow keys = move; ENTER = select; ESC = exit program; F2 = Toggle color/mono  ";
+constexpr std::string_view PREVIOUS_MENU_BAR =
+    "  Arrow keys = move; ENTER = select; ESC = prev. menu; F2 = Toggle color/mono   ";
+constexpr int VISIBLE_ITEMS = 15;
+constexpr int ITEM_WIDTH = 60;
+constexpr char UP_MARK = 30;
+constexpr char DOWN_MARK = 31;
 constexpr int MENU_ROW = 7;
 constexpr int ITEM_COLUMN = 20;
 constexpr int BAR_FIRST_COLUMN = 19;
@@ -32,6 +39,13 @@ void put(ExpectedScreen& screen, int column, int row, std::string_view text,
          std::uint8_t attribute) {
   screen.rows[row].replace(column, text.size(), text);
   for (std::size_t i = 0; i < text.size(); ++i) screen.attributes[row][column + i] = attribute;
+}
+
+// The glyph the terminal shows for a character of an expected row.
+std::string glyph_of(char character) {
+  if (character == UP_MARK) return "▲";
+  if (character == DOWN_MARK) return "▼";
+  return std::string(1, character);
 }
 
 std::string hex(std::uint8_t attribute) {
@@ -65,6 +79,14 @@ ExpectedScreen blank_screen(const Scheme& scheme) {
   return screen;
 }
 
+// The highlight bar over `width` cells of a row.
+void mark_bar(ExpectedScreen& screen, const Scheme& scheme, int row, int width) {
+  for (int column = BAR_FIRST_COLUMN; column < BAR_FIRST_COLUMN + width; ++column) {
+    std::uint8_t& attribute = screen.attributes[row][column];
+    attribute = static_cast<std::uint8_t>((attribute & 0x0F) | scheme.bar_background);
+  }
+}
+
 }  // namespace
 
 Rendition rendition_of(const Scheme& scheme) {
@@ -80,11 +102,32 @@ ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item) {
     put(screen, ITEM_COLUMN, MENU_ROW + item, ITEMS[item], scheme.screen);
   put(screen, 0, 23, EXIT_BAR, scheme.help_bar);
   put(screen, 0, 24, std::string(COLUMNS, ' '), scheme.help_bar);
-  auto& bar_row = screen.attributes[MENU_ROW + selected_item];
-  for (int column = BAR_FIRST_COLUMN; column < BAR_FIRST_COLUMN + BAR_WIDTH; ++column) {
-    bar_row[column] = static_cast<std::uint8_t>((bar_row[column] & 0x0F) | scheme.bar_background);
-  }
+  mark_bar(screen, scheme, MENU_ROW + selected_item, BAR_WIDTH);
   screen.cursor = CellPosition{.column = ITEM_COLUMN, .row = MENU_ROW + selected_item};
+  return screen;
+}
+
+ExpectedScreen option_list_screen(const Scheme& scheme, int top, int bar_row) {
+  ExpectedScreen screen = blank_screen(scheme);
+  put(screen, 0, 0, TITLE_0, scheme.screen);
+  put(screen, 0, 1, TITLE_1, scheme.screen);
+  put(screen, 16, 5, OPTION_LIST_HEADING, scheme.heading);
+  for (int row = 0; row < VISIBLE_ITEMS; ++row) {
+    const std::string_view line = OPTION_LIST_LINES[top + row];
+    const std::size_t value = std::min(line.find('='), line.size());
+    put(screen, ITEM_COLUMN, MENU_ROW + row, line.substr(0, value), scheme.screen);
+    const std::string rest = std::string(line.substr(value)) + std::string(ITEM_WIDTH - line.size(), ' ');
+    put(screen, ITEM_COLUMN + static_cast<int>(value), MENU_ROW + row, rest,
+        value < line.size() ? scheme.value : scheme.screen);
+  }
+  if (top > 0) put(screen, ITEM_COLUMN - 2, MENU_ROW, std::string(1, UP_MARK), scheme.screen);
+  if (top + VISIBLE_ITEMS < static_cast<int>(OPTION_LIST_LINES.size())) {
+    put(screen, ITEM_COLUMN - 2, MENU_ROW + VISIBLE_ITEMS - 1, std::string(1, DOWN_MARK), scheme.screen);
+  }
+  put(screen, 0, 23, PREVIOUS_MENU_BAR, scheme.help_bar);
+  put(screen, 0, 24, std::string(COLUMNS, ' '), scheme.help_bar);
+  mark_bar(screen, scheme, MENU_ROW + bar_row, OPTION_LIST_BAR_WIDTH);
+  screen.cursor = CellPosition{.column = ITEM_COLUMN, .row = MENU_ROW + bar_row};
   return screen;
 }
 
@@ -109,10 +152,8 @@ ExpectedScreen start_up_screen(const Scheme& scheme, const std::vector<std::stri
     for (int column = 0; column < COLUMNS; ++column) {
       const ScreenCell cell = terminal.cell(column, row);
       const std::uint8_t attribute = expected.attributes[row][column];
-      const char glyph = expected.rows[row][column];
-      if (cell.glyph == std::string(1, glyph) && attribute_matches(cell, attribute, rendition)) {
-        continue;
-      }
+      const std::string glyph = glyph_of(expected.rows[row][column]);
+      if (cell.glyph == glyph && attribute_matches(cell, attribute, rendition)) continue;
       if (++count <= MAX_REPORTED_CELLS) {
         differences << "\n  column " << column << " row " << row << ": expected '" << glyph << "' "
                     << hex(attribute) << ", shown " << describe(cell);

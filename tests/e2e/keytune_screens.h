@@ -22,10 +22,11 @@ struct Scheme {
   std::uint8_t heading;
   std::uint8_t help_bar;
   std::uint8_t bar_background;
+  std::uint8_t value;
 };
 
-inline constexpr Scheme COLOUR{"colour", 0x1F, 0x1E, 0x20, 0x40};
-inline constexpr Scheme MONOCHROME{"monochrome", 0x0F, 0x0F, 0x07, 0x70};
+inline constexpr Scheme COLOUR{"colour", 0x1F, 0x1E, 0x20, 0x40, 0x17};
+inline constexpr Scheme MONOCHROME{"monochrome", 0x0F, 0x0F, 0x07, 0x70, 0x0F};
 
 // How the terminal shows the attributes: in their colours, or as a
 // monochrome display does, in the terminal's own colours with reverse video
@@ -37,13 +38,17 @@ enum class Rendition { COLOURS, MONOCHROME_DISPLAY };
 Rendition rendition_of(const Scheme& scheme);
 
 struct ExpectedScreen {
-  std::array<std::string, 25> rows;  // 80 ASCII characters each
+  std::array<std::string, 25> rows;  // 80 ASCII characters each, or the triangles 30 and 31
   std::array<std::array<std::uint8_t, 80>, 25> attributes;
   CellPosition cursor;
 };
 
 // The top-level menu with the bar on item 0 or 1.
 ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item);
+
+// The 20-line option list of the dialog program with `top` the first item
+// shown and the bar on the visible row `bar_row`.
+ExpectedScreen option_list_screen(const Scheme& scheme, int top, int bar_row);
 
 // The plain lines of the start-up check from row 0 on, over a screen
 // cleared in the scheme's screen colour; the cursor where the last line

@@ -4,6 +4,7 @@
 
 #include "config/global_options.h"
 #include "platform/console.h"
+#include "platform/display.h"
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
 #include "platform/text_memory.h"
@@ -20,6 +21,7 @@ void reset_program_state() {
   console_reset();
   keyboard_reset();
   screen_state = ScreenState{};
+  set_display(Display::COLOUR);
   menu_state = MenuState{};
   for (auto& line : menu_items) line[0] = '\0';
   window_stack = WindowStack{};
