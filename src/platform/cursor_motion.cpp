@@ -1,8 +1,12 @@
 #include "platform/cursor_motion.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+
+#include "platform/text_memory.h"
 
 namespace keytune {
 namespace {
@@ -100,7 +104,44 @@ Text motion(std::optional<CellPosition> from, CellPosition to) {
   return best;
 }
 
+// The bytes of every move along a row, from column to column.
+class HorizontalSizes {
+ public:
+  HorizontalSizes() {
+    for (int from = 0; from < SCREEN_COLUMNS; ++from) {
+      for (int to = 0; to < SCREEN_COLUMNS; ++to) sizes_[from][to] = static_cast<std::uint8_t>(horizontal<ByteCount>(from, to).size());
+    }
+  }
+  int size(int from, int to) const { return sizes_[from][to]; }
+
+ private:
+  std::uint8_t sizes_[SCREEN_COLUMNS][SCREEN_COLUMNS];
+};
+
+const HorizontalSizes& horizontal_sizes() {
+  static const HorizontalSizes sizes;
+  return sizes;
+}
+
 }  // namespace
+
+// motion<ByteCount> with what does not depend on the column taken out of
+// the loop: the absolute move, the vertical part and the line feeds.
+void cursor_motion_sizes_along(int row, CellPosition to, std::span<int> sizes) {
+  const int absolute_size = static_cast<int>(absolute<ByteCount>(to).size());
+  const int down = to.row - row;
+  const int vertical_size =
+      down < 0 ? static_cast<int>(csi<ByteCount>(-down, 'A').size()) : down > 0 ? static_cast<int>(csi<ByteCount>(down, 'B').size()) : 0;
+  const bool line_feeds = down > 0 && down <= MAX_LINE_FEEDS;
+  const int line_feed_size = line_feeds ? down + horizontal_sizes().size(0, to.column) : 0;
+  const int columns = static_cast<int>(sizes.size()) - 1;
+  for (int column = 0; column < columns; ++column) {
+    int best = std::min(absolute_size, vertical_size + horizontal_sizes().size(column, to.column));
+    if (line_feeds) best = std::min(best, line_feed_size + (column == 0 ? 0 : 1));
+    sizes[column] = best;
+  }
+  sizes[columns] = absolute_size;
+}
 
 std::string cursor_motion(std::optional<CellPosition> from, CellPosition to) { return motion<std::string>(from, to); }
 

@@ -11,13 +11,15 @@ namespace {
 constexpr int UNREACHED = std::numeric_limits<int>::max();
 constexpr int NONE = -1;
 constexpr int SET_SIZE = static_cast<int>(ENTER_LINE_DRAWING.size());
+// "ESC [ 25 ; 80 H" is as long as a cursor move gets.
+constexpr int LONGEST_MOTION = 8;
 
 // ECH: blanks `count` cells from the cursor on, which stays where it is.
 std::string erase_characters(int count) {
   return count == 1 ? std::string("\x1b[X") : "\x1b[" + std::to_string(count) + 'X';
 }
 
-int sgr_size(const Rendition& from, const Rendition& to) { return static_cast<int>(sgr_change(from, to).size()); }
+int sgr_size(const Rendition& from, const Rendition& to) { return static_cast<int>(sgr_change_size(from, to)); }
 
 int erase_size(int count) {
   static const auto sizes = [] {
@@ -89,6 +91,11 @@ class RowUpdater::Planner {
     pens_.push_back(state.pen);
     for (int column = 0; column < SCREEN_COLUMNS; ++column) {
       const Rendition& rendition = wanted[column].appearance.rendition;
+      // Neighbours mostly share their rendition.
+      if (column > 0 && pens_[pen_of_[column - 1]] == rendition) {
+        pen_of_[column] = pen_of_[column - 1];
+        continue;
+      }
       const auto known = std::find(pens_.begin(), pens_.end(), rendition);
       pen_of_[column] = static_cast<int>(known - pens_.begin());
       if (known == pens_.end()) pens_.push_back(rendition);
@@ -97,6 +104,7 @@ class RowUpdater::Planner {
     pen_changes_.assign(pens * pens, NONE);
     next_changed_[SCREEN_COLUMNS] = SCREEN_COLUMNS;
     blank_run_end_[SCREEN_COLUMNS] = SCREEN_COLUMNS;
+    next_stretch_end_[SCREEN_COLUMNS] = SCREEN_COLUMNS + 1;
     for (int column = SCREEN_COLUMNS - 1; column >= 0; --column) {
       const Appearance& appearance = wanted[column].appearance;
       next_changed_[column] = appearance != shown[column] ? column : next_changed_[column + 1];
@@ -106,9 +114,20 @@ class RowUpdater::Planner {
       const bool run_goes_on = column + 1 < SCREEN_COLUMNS && wanted[column + 1].appearance == appearance;
       blank_run_end_[column] = !erasable ? column : run_goes_on ? blank_run_end_[column + 1] : column + 1;
     }
-    steps_.assign((SCREEN_COLUMNS + 1) * pens * 2, Step{});
+    last_changed_ = -1;
+    for (int end = SCREEN_COLUMNS - 1; end >= 0; --end) {
+      const bool stretch_ends = end > 0 && changed(end - 1) && !changed(end);
+      next_stretch_end_[end] = stretch_ends ? end : next_stretch_end_[end + 1];
+      if (last_changed_ < 0 && changed(end)) last_changed_ = end;
+    }
+    // The line drawing set matters only where the row or the terminal uses it.
+    const bool line_drawing = state.line_drawing || std::any_of(wanted.begin(), wanted.end(), [](const CellDrawing& cell) {
+                                return cell.charset == Charset::LINE_DRAWING;
+                              });
+    sets_ = line_drawing ? 2 : 1;
+    steps_.assign((SCREEN_COLUMNS + 1) * pens * sets_, Step{});
     finish_ = Step{};
-    onward_motions_.fill(NONE);
+    cursor_motion_sizes_along(row_, next.position, onward_motions_);
     onward_pen_change_.clear();
     if (next.rendition) {
       for (const Rendition& pen : pens_) onward_pen_change_.push_back(sgr_size(pen, *next.rendition));
@@ -137,17 +156,24 @@ class RowUpdater::Planner {
  private:
   void solve() {
     const int set = start_.line_drawing ? 1 : 0;
-    for (int column = 0; column <= next_changed_[0]; ++column) {
+    // Sending unchanged cells before the first change or after the last one
+    // costs a byte each at least: more of them than the longest cursor move
+    // never pays.
+    const int first = next_changed_[0];
+    for (int column = std::max(0, first - LONGEST_MOTION); column <= first; ++column) {
       const int cost = static_cast<int>(cursor_motion_size(start_.cursor, {column, row_}));
       relax(state(column, 0, set), {cost, Action::START, NONE, 0});
     }
-    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+    const int end = std::min(SCREEN_COLUMNS, last_changed_ + 1 + LONGEST_MOTION);
+    for (int column = std::max(0, first - LONGEST_MOTION); column < end; ++column) {
       for (int pen = 0; pen < pen_count(); ++pen) {
-        for (int set = 0; set < 2; ++set) leave(column, pen, set);
+        for (int set = 0; set < sets_; ++set) {
+          if (steps_[state(column, pen, set)].cost != UNREACHED) leave(column, pen, set);
+        }
       }
     }
     for (int pen = 0; pen < pen_count(); ++pen) {
-      for (int set = 0; set < 2; ++set) {
+      for (int set = 0; set < sets_; ++set) {
         const int from = state(SCREEN_COLUMNS, pen, set);
         const int cost = steps_[from].cost;
         if (cost != UNREACHED) finish({cost + onward_cost(std::nullopt, pen, set), Action::STOP, from, 0});
@@ -157,8 +183,8 @@ class RowUpdater::Planner {
 
   int pen_count() const { return static_cast<int>(pens_.size()); }
   bool changed(int column) const { return next_changed_[column] == column; }
-  int state(int column, int pen, int set) const { return (column * pen_count() + pen) * 2 + set; }
-  int column_of(int state) const { return state / (pen_count() * 2); }
+  int state(int column, int pen, int set) const { return (column * pen_count() + pen) * sets_ + set; }
+  int column_of(int state) const { return state / (pen_count() * sets_); }
 
   int pen_change(int from, int to) {
     int& size = pen_changes_[from * pen_count() + to];
@@ -169,9 +195,8 @@ class RowUpdater::Planner {
   int motion_cost(int from, int to) const { return horizontal_motion_sizes().size(row_, from, to); }
 
   // What leaving the row this way costs in the first steps of the next one.
-  int onward_cost(std::optional<CellPosition> cursor, int pen, int set) {
-    int& motion = onward_motions_[cursor ? cursor->column : SCREEN_COLUMNS];
-    if (motion == NONE) motion = static_cast<int>(cursor_motion_size(cursor, next_.position));
+  int onward_cost(std::optional<CellPosition> cursor, int pen, int set) const {
+    const int motion = onward_motions_[cursor ? cursor->column : SCREEN_COLUMNS];
     return motion + (next_.rendition ? onward_pen_change_[pen] : set * SET_SIZE);
   }
 
@@ -186,7 +211,6 @@ class RowUpdater::Planner {
   void leave(int column, int pen, int set) {
     const int from = state(column, pen, set);
     const int cost = steps_[from].cost;
-    if (cost == UNREACHED) return;
     const CellPosition here{column, row_};
 
     const CellDrawing& drawing = wanted_[column];
@@ -201,11 +225,12 @@ class RowUpdater::Planner {
     // stopping short of either saves at most a digit and leaves cells to send.
     const int blank_pen = pen_of_[column];
     const int run_end = blank_run_end_[column];
-    for (int end = column + 1; end <= run_end; ++end) {
-      if (end < run_end && !(changed(end - 1) && !changed(end))) continue;
+    const auto erase_to = [&](int end) {
       const int erase_cost = cost + pen_change(pen, blank_pen) + erase_size(end - column);
       move_on({erase_cost, Action::ERASE, from, end - column}, here, end, blank_pen, set);
-    }
+    };
+    for (int end = next_stretch_end_[column + 1]; end < run_end; end = next_stretch_end_[end + 1]) erase_to(end);
+    if (run_end > column) erase_to(run_end);
   }
 
   // From a cursor left at `here` with every cell before `done` up to date: on
@@ -250,6 +275,8 @@ class RowUpdater::Planner {
   }
 
   int row_ = 0;
+  int last_changed_ = -1;
+  int sets_ = 1;  // character sets the row may be in: ASCII, and line drawing where it is used
   const CellDrawing* wanted_ = nullptr;
   TerminalState start_;
   NextStop next_{};
@@ -259,7 +286,8 @@ class RowUpdater::Planner {
   std::array<int, SCREEN_COLUMNS> pen_of_{};
   std::array<int, SCREEN_COLUMNS + 1> next_changed_{};    // the first changed cell from a column on
   std::array<int, SCREEN_COLUMNS + 1> blank_run_end_{};   // past the erasable blanks like the one at a column
-  std::array<int, SCREEN_COLUMNS + 1> onward_motions_{};  // to the next stop, from each column or unknown
+  std::array<int, SCREEN_COLUMNS + 1> next_stretch_end_{};  // the first column from one on that ends a stretch of changed cells
+  std::array<int, SCREEN_COLUMNS + 1> onward_motions_{};  // to the next stop, from each column or an unknown place
   std::vector<Step> steps_;                               // the cheapest way into each state
   Step finish_;
   std::vector<std::pair<Step, int>> path_;  // the steps of the cheapest way, replayed

@@ -118,7 +118,12 @@ void ScreenWriter::draw_row(const TextMemory& cells, int row, Display display) {
   const std::array<Rendition, 256>& renditions = renditions_[display_index(display)];
   for (int index = row * SCREEN_COLUMNS; index < (row + 1) * SCREEN_COLUMNS; ++index) {
     const GlyphDrawing& glyph = glyphs_[cell_character(cells[index])];
-    wanted_[index] = {{glyph.glyph, renditions[cell_attribute(cells[index])]}, glyph.text, glyph.charset};
+    // Field by field: a drawing built whole first costs a stall per cell.
+    CellDrawing& drawing = wanted_[index];
+    drawing.appearance.glyph = glyph.glyph;
+    drawing.appearance.rendition = renditions[cell_attribute(cells[index])];
+    drawing.text = glyph.text;
+    drawing.charset = glyph.charset;
   }
 }
 
@@ -136,7 +141,8 @@ const std::string& ScreenWriter::render(const TextMemory& cells, int cursor_colu
     differs[row] = !known_[row] || !same_row(presented_, cells, row);
     differing += differs[row] ? 1 : 0;
   }
-  if (caps_.scroll_region && differing >= LEAST_ROWS_FOR_A_SHIFT) {
+  const bool any_known = std::find(known_.begin(), known_.end(), true) != known_.end();
+  if (caps_.scroll_region && any_known && differing >= LEAST_ROWS_FOR_A_SHIFT) {
     if (const std::optional<RowShift> shift = find_row_shift(presented_, known_, cells)) {
       scroll(*shift);
       for (int row = shift->top; row <= shift->bottom; ++row) {

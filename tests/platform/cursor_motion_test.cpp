@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +68,28 @@ TEST(CursorMotionSize, AgreesWithTheBytesOfEveryMove) {
     for (const CellPosition from : places) {
       EXPECT_EQ(cursor_motion_size(from, to), cursor_motion(from, to).size())
           << from.column << "," << from.row << " to " << to.column << "," << to.row;
+    }
+  }
+}
+
+// From every column of a row, for moves up, down, along the row and to
+// every kind of target column.
+TEST(CursorMotionSize, AlongARowAgreesWithEachMove) {
+  const int rows[] = {0, 3, 12, 24};
+  const int target_rows[] = {0, 1, 2, 4, 5, 13, 24};
+  const int target_columns[] = {0, 1, 4, 9, 10, 79};
+  for (const int row : rows) {
+    for (const int target_row : target_rows) {
+      for (const int target_column : target_columns) {
+        const CellPosition to{target_column, target_row};
+        std::array<int, 81> sizes{};
+        cursor_motion_sizes_along(row, to, sizes);
+        for (int column = 0; column < 80; ++column) {
+          ASSERT_EQ(sizes[column], static_cast<int>(cursor_motion(CellPosition{column, row}, to).size()))
+              << column << "," << row << " to " << to.column << "," << to.row;
+        }
+        ASSERT_EQ(sizes[80], static_cast<int>(cursor_motion(std::nullopt, to).size()));
+      }
     }
   }
 }
