@@ -104,22 +104,36 @@ Text motion(std::optional<CellPosition> from, CellPosition to) {
   return best;
 }
 
-// The bytes of every move along a row, from column to column.
-class HorizontalSizes {
+// The bytes of the relative moves along a row, from column to column, and
+// of the absolute move to each column of a row. Only a row's number of
+// digits matters to the latter (row 0 is the shortest, "ESC [ H" needing
+// no number), so one set of columns serves for each kind of row.
+class RowMoveSizes {
  public:
-  HorizontalSizes() {
+  RowMoveSizes() {
     for (int from = 0; from < SCREEN_COLUMNS; ++from) {
-      for (int to = 0; to < SCREEN_COLUMNS; ++to) sizes_[from][to] = static_cast<std::uint8_t>(horizontal<ByteCount>(from, to).size());
+      for (int to = 0; to < SCREEN_COLUMNS; ++to) {
+        relative_[from][to] = static_cast<std::uint8_t>(horizontal<ByteCount>(from, to).size());
+      }
+    }
+    for (int kind = 0; kind < ROW_KINDS; ++kind) {
+      for (int to = 0; to < SCREEN_COLUMNS; ++to) {
+        absolute_[kind][to] = static_cast<std::uint8_t>(absolute<ByteCount>({to, REPRESENTATIVE_ROWS[kind]}).size());
+      }
     }
   }
-  int size(int from, int to) const { return sizes_[from][to]; }
+  int relative(int from, int to) const { return relative_[from][to]; }
+  int absolute_on(int row, int to) const { return absolute_[row == 0 ? 0 : row < 9 ? 1 : 2][to]; }
 
  private:
-  std::uint8_t sizes_[SCREEN_COLUMNS][SCREEN_COLUMNS];
+  static constexpr int ROW_KINDS = 3;
+  static constexpr int REPRESENTATIVE_ROWS[ROW_KINDS] = {0, 1, 9};  // the first, one digit, two digits
+  std::uint8_t relative_[SCREEN_COLUMNS][SCREEN_COLUMNS];
+  std::uint8_t absolute_[ROW_KINDS][SCREEN_COLUMNS];
 };
 
-const HorizontalSizes& horizontal_sizes() {
-  static const HorizontalSizes sizes;
+const RowMoveSizes& row_move_sizes() {
+  static const RowMoveSizes sizes;
   return sizes;
 }
 
@@ -133,14 +147,18 @@ void cursor_motion_sizes_along(int row, CellPosition to, std::span<int> sizes) {
   const int vertical_size =
       down < 0 ? static_cast<int>(csi<ByteCount>(-down, 'A').size()) : down > 0 ? static_cast<int>(csi<ByteCount>(down, 'B').size()) : 0;
   const bool line_feeds = down > 0 && down <= MAX_LINE_FEEDS;
-  const int line_feed_size = line_feeds ? down + horizontal_sizes().size(0, to.column) : 0;
+  const int line_feed_size = line_feeds ? down + row_move_sizes().relative(0, to.column) : 0;
   const int columns = static_cast<int>(sizes.size()) - 1;
   for (int column = 0; column < columns; ++column) {
-    int best = std::min(absolute_size, vertical_size + horizontal_sizes().size(column, to.column));
+    int best = std::min(absolute_size, vertical_size + row_move_sizes().relative(column, to.column));
     if (line_feeds) best = std::min(best, line_feed_size + (column == 0 ? 0 : 1));
     sizes[column] = best;
   }
   sizes[columns] = absolute_size;
+}
+
+int cursor_motion_size_within_row(int row, int from_column, int to_column) {
+  return std::min(row_move_sizes().absolute_on(row, to_column), row_move_sizes().relative(from_column, to_column));
 }
 
 std::string cursor_motion(std::optional<CellPosition> from, CellPosition to) { return motion<std::string>(from, to); }

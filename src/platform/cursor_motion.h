@@ -22,6 +22,9 @@ std::string cursor_motion(std::optional<CellPosition> from, CellPosition to);
 // cursor_motion(from, to).size(), without making the bytes.
 std::size_t cursor_motion_size(std::optional<CellPosition> from, CellPosition to);
 
+// The same for a move between two columns of a row of the screen.
+int cursor_motion_size_within_row(int row, int from_column, int to_column);
+
 // The same for a move to `to` from every column of a row of the screen at
 // once (sizes[column]), and from an unknown place (the last entry).
 void cursor_motion_sizes_along(int row, CellPosition to, std::span<int> sizes);

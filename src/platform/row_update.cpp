@@ -45,35 +45,6 @@ struct Step {
   int count = 0;    // cells erased
 };
 
-// How many bytes move the cursor along a row from one column to another.
-// Only the row's number of digits matters (row 0 is the shortest, as
-// "ESC [ H" needs no number), so one table serves for each kind of row.
-class HorizontalMotionSizes {
- public:
-  HorizontalMotionSizes() {
-    for (int kind = 0; kind < ROW_KINDS; ++kind) {
-      for (int from = 0; from < SCREEN_COLUMNS; ++from) {
-        for (int to = 0; to < SCREEN_COLUMNS; ++to) {
-          const int row = REPRESENTATIVE_ROWS[kind];
-          sizes_[kind][from][to] = static_cast<std::uint8_t>(cursor_motion_size(CellPosition{from, row}, {to, row}));
-        }
-      }
-    }
-  }
-
-  int size(int row, int from, int to) const { return sizes_[row == 0 ? 0 : row < 9 ? 1 : 2][from][to]; }
-
- private:
-  static constexpr int ROW_KINDS = 3;
-  static constexpr int REPRESENTATIVE_ROWS[ROW_KINDS] = {0, 1, 9};  // the first, one digit, two digits
-  std::uint8_t sizes_[ROW_KINDS][SCREEN_COLUMNS][SCREEN_COLUMNS];
-};
-
-const HorizontalMotionSizes& horizontal_motion_sizes() {
-  static const HorizontalMotionSizes sizes;
-  return sizes;
-}
-
 }  // namespace
 
 // A shortest path over the states (column, pen, character set) with the
@@ -192,7 +163,7 @@ class RowUpdater::Planner {
     return size;
   }
 
-  int motion_cost(int from, int to) const { return horizontal_motion_sizes().size(row_, from, to); }
+  int motion_cost(int from, int to) const { return cursor_motion_size_within_row(row_, from, to); }
 
   // What leaving the row this way costs in the first steps of the next one.
   int onward_cost(std::optional<CellPosition> cursor, int pen, int set) const {

@@ -94,5 +94,17 @@ TEST(CursorMotionSize, AlongARowAgreesWithEachMove) {
   }
 }
 
+TEST(CursorMotionSize, WithinARowAgreesWithEachMove) {
+  for (const int row : {0, 1, 8, 9, 24}) {
+    for (int from = 0; from < 80; ++from) {
+      for (int to = 0; to < 80; ++to) {
+        ASSERT_EQ(cursor_motion_size_within_row(row, from, to),
+                  static_cast<int>(cursor_motion(CellPosition{from, row}, {to, row}).size()))
+            << from << " to " << to << " on row " << row;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace keytune
