@@ -132,10 +132,8 @@ class RowMoveSizes {
   std::uint8_t absolute_[ROW_KINDS][SCREEN_COLUMNS];
 };
 
-const RowMoveSizes& row_move_sizes() {
-  static const RowMoveSizes sizes;
-  return sizes;
-}
+// Built before main(), so that the planner's many look-ups need no guard.
+const RowMoveSizes ROW_MOVE_SIZES;
 
 }  // namespace
 
@@ -147,10 +145,10 @@ void cursor_motion_sizes_along(int row, CellPosition to, std::span<int> sizes) {
   const int vertical_size =
       down < 0 ? static_cast<int>(csi<ByteCount>(-down, 'A').size()) : down > 0 ? static_cast<int>(csi<ByteCount>(down, 'B').size()) : 0;
   const bool line_feeds = down > 0 && down <= MAX_LINE_FEEDS;
-  const int line_feed_size = line_feeds ? down + row_move_sizes().relative(0, to.column) : 0;
+  const int line_feed_size = line_feeds ? down + ROW_MOVE_SIZES.relative(0, to.column) : 0;
   const int columns = static_cast<int>(sizes.size()) - 1;
   for (int column = 0; column < columns; ++column) {
-    int best = std::min(absolute_size, vertical_size + row_move_sizes().relative(column, to.column));
+    int best = std::min(absolute_size, vertical_size + ROW_MOVE_SIZES.relative(column, to.column));
     if (line_feeds) best = std::min(best, line_feed_size + (column == 0 ? 0 : 1));
     sizes[column] = best;
   }
@@ -158,7 +156,7 @@ void cursor_motion_sizes_along(int row, CellPosition to, std::span<int> sizes) {
 }
 
 int cursor_motion_size_within_row(int row, int from_column, int to_column) {
-  return std::min(row_move_sizes().absolute_on(row, to_column), row_move_sizes().relative(from_column, to_column));
+  return std::min(ROW_MOVE_SIZES.absolute_on(row, to_column), ROW_MOVE_SIZES.relative(from_column, to_column));
 }
 
 std::string cursor_motion(std::optional<CellPosition> from, CellPosition to) { return motion<std::string>(from, to); }

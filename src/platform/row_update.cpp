@@ -58,12 +58,28 @@ class RowUpdater::Planner {
     wanted_ = wanted.data();
     start_ = state;
     next_ = next;
+
+    // Sending unchanged cells before the first change or after the last one
+    // costs a byte each at least: more of them than the longest cursor move
+    // never pays. So only the columns from `low_` to `high_` are weighed.
+    next_changed_[SCREEN_COLUMNS] = SCREEN_COLUMNS;
+    int last_changed = -1;
+    for (int column = SCREEN_COLUMNS - 1; column >= 0; --column) {
+      const bool differs = wanted[column].appearance != shown[column];
+      next_changed_[column] = differs ? column : next_changed_[column + 1];
+      if (differs && last_changed < 0) last_changed = column;
+    }
+    low_ = std::max(0, next_changed_[0] - LONGEST_MOTION);
+    high_ = std::min(SCREEN_COLUMNS, last_changed + 1 + LONGEST_MOTION);
+
     pens_.clear();
     pens_.push_back(state.pen);
-    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+    bool line_drawing = state.line_drawing;
+    for (int column = low_; column < high_; ++column) {
+      line_drawing = line_drawing || wanted[column].charset == Charset::LINE_DRAWING;
       const Rendition& rendition = wanted[column].appearance.rendition;
       // Neighbours mostly share their rendition.
-      if (column > 0 && pens_[pen_of_[column - 1]] == rendition) {
+      if (column > low_ && pens_[pen_of_[column - 1]] == rendition) {
         pen_of_[column] = pen_of_[column - 1];
         continue;
       }
@@ -73,30 +89,26 @@ class RowUpdater::Planner {
     }
     const int pens = pen_count();
     pen_changes_.assign(pens * pens, NONE);
-    next_changed_[SCREEN_COLUMNS] = SCREEN_COLUMNS;
+    // The line drawing set matters only where the row or the terminal uses it.
+    sets_ = line_drawing ? 2 : 1;
+
+    // A run of blanks may go on past the columns weighed.
     blank_run_end_[SCREEN_COLUMNS] = SCREEN_COLUMNS;
     next_stretch_end_[SCREEN_COLUMNS] = SCREEN_COLUMNS + 1;
-    for (int column = SCREEN_COLUMNS - 1; column >= 0; --column) {
+    for (int column = SCREEN_COLUMNS - 1; column >= low_; --column) {
       const Appearance& appearance = wanted[column].appearance;
-      next_changed_[column] = appearance != shown[column] ? column : next_changed_[column + 1];
       const bool erasable = appearance.glyph == BLANK_GLYPH && !appearance.rendition.has_effects() &&
                             (erasing == Erasing::ANY_BACKGROUND ||
                              (erasing == Erasing::DEFAULT_BACKGROUND && appearance.rendition == Rendition{}));
       const bool run_goes_on = column + 1 < SCREEN_COLUMNS && wanted[column + 1].appearance == appearance;
       blank_run_end_[column] = !erasable ? column : run_goes_on ? blank_run_end_[column + 1] : column + 1;
+      const bool stretch_ends = column > 0 && changed(column - 1) && !changed(column);
+      next_stretch_end_[column] = stretch_ends ? column : next_stretch_end_[column + 1];
     }
-    last_changed_ = -1;
-    for (int end = SCREEN_COLUMNS - 1; end >= 0; --end) {
-      const bool stretch_ends = end > 0 && changed(end - 1) && !changed(end);
-      next_stretch_end_[end] = stretch_ends ? end : next_stretch_end_[end + 1];
-      if (last_changed_ < 0 && changed(end)) last_changed_ = end;
-    }
-    // The line drawing set matters only where the row or the terminal uses it.
-    const bool line_drawing = state.line_drawing || std::any_of(wanted.begin(), wanted.end(), [](const CellDrawing& cell) {
-                                return cell.charset == Charset::LINE_DRAWING;
-                              });
-    sets_ = line_drawing ? 2 : 1;
-    steps_.assign((SCREEN_COLUMNS + 1) * pens * sets_, Step{});
+
+    const int states_per_column = pens * sets_;
+    steps_.resize((SCREEN_COLUMNS + 1) * states_per_column);
+    std::fill(steps_.begin() + low_ * states_per_column, steps_.begin() + (high_ + 1) * states_per_column, Step{});
     finish_ = Step{};
     cursor_motion_sizes_along(row_, next.position, onward_motions_);
     onward_pen_change_.clear();
@@ -127,22 +139,18 @@ class RowUpdater::Planner {
  private:
   void solve() {
     const int set = start_.line_drawing ? 1 : 0;
-    // Sending unchanged cells before the first change or after the last one
-    // costs a byte each at least: more of them than the longest cursor move
-    // never pays.
-    const int first = next_changed_[0];
-    for (int column = std::max(0, first - LONGEST_MOTION); column <= first; ++column) {
+    for (int column = low_; column <= next_changed_[0]; ++column) {
       const int cost = static_cast<int>(cursor_motion_size(start_.cursor, {column, row_}));
       relax(state(column, 0, set), {cost, Action::START, NONE, 0});
     }
-    const int end = std::min(SCREEN_COLUMNS, last_changed_ + 1 + LONGEST_MOTION);
-    for (int column = std::max(0, first - LONGEST_MOTION); column < end; ++column) {
+    for (int column = low_; column < high_; ++column) {
       for (int pen = 0; pen < pen_count(); ++pen) {
         for (int set = 0; set < sets_; ++set) {
           if (steps_[state(column, pen, set)].cost != UNREACHED) leave(column, pen, set);
         }
       }
     }
+    if (high_ < SCREEN_COLUMNS) return;
     for (int pen = 0; pen < pen_count(); ++pen) {
       for (int set = 0; set < sets_; ++set) {
         const int from = state(SCREEN_COLUMNS, pen, set);
@@ -218,6 +226,7 @@ class RowUpdater::Planner {
   }
 
   void change_pen(const Rendition& rendition, TerminalState& terminal, std::string& out) const {
+    if (terminal.pen == rendition) return;
     out += sgr_change(terminal.pen, rendition);
     terminal.pen = rendition;
   }
@@ -246,7 +255,8 @@ class RowUpdater::Planner {
   }
 
   int row_ = 0;
-  int last_changed_ = -1;
+  int low_ = 0;   // the columns weighed: [low_, high_)
+  int high_ = 0;
   int sets_ = 1;  // character sets the row may be in: ASCII, and line drawing where it is used
   const CellDrawing* wanted_ = nullptr;
   TerminalState start_;
