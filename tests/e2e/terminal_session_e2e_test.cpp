@@ -186,7 +186,8 @@ TEST_F(TerminalSessionTest, ContinuingAfterAStopTakesTheTerminalAndDrawsTheScree
 }
 
 // Every signal whose default action ends the process, real-time ones
-// included: the terminal gets its modes and the shell's screen back.
+// included, and the crash signals: the terminal gets its modes and the
+// shell's screen back.
 struct EndingSignal {
   const char* name;
   int number;
@@ -212,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingSignal{"VTALRM", SIGVTALRM}, EndingSignal{"PROF", SIGPROF},
                       EndingSignal{"XCPU", SIGXCPU}, EndingSignal{"XFSZ", SIGXFSZ}, EndingSignal{"POLL", SIGPOLL},
                       EndingSignal{"PWR", SIGPWR}, EndingSignal{"RTMIN", SIGRTMIN},
-                      EndingSignal{"RTMAX", SIGRTMAX}),
+                      EndingSignal{"RTMAX", SIGRTMAX}, EndingSignal{"SEGV", SIGSEGV},
+                      EndingSignal{"ABRT", SIGABRT}),
     [](const ::testing::TestParamInfo<EndingSignal>& info) { return std::string(info.param.name); });
 
 // A stalled link: the terminal reads none of the program's output while
