@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/title.h"
+#include "tui/title.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/screen_writer.h"

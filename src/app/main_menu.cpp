@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/title.h"
+#include "tui/title.h"
 #include "config/file_store.h"
 #include "tui/menu.h"
 #include "tui/screen.h"

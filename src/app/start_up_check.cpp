@@ -1,4 +1,4 @@
-#include "config/start_up_check.h"
+#include "app/start_up_check.h"
 
 #include <cctype>
 #include <string>

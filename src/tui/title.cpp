@@ -1,4 +1,4 @@
-#include "app/title.h"
+#include "tui/title.h"
 
 #include "platform/console.h"
 #include "tui/screen.h"
