@@ -1,15 +1,14 @@
 #include "app/start_up_check.h"
 
-#include <cctype>
 #include <string>
 
 #include "config/contest_program.h"
 #include "config/file_store.h"
 #include "config/record_image.h"
 #include "platform/dos_files.h"
-#include "platform/keyboard.h"
 #include "platform/process.h"
 #include "tui/beep.h"
+#include "tui/read_key.h"
 #include "tui/screen.h"
 
 namespace keytune {
@@ -24,11 +23,9 @@ struct CheckState {
 
 // One keystroke, an extended key read whole; the cursor waits where the
 // text ended.
-int read_one_key() {
+KeyCode read_one_key() {
   cursor_to(screen_state.print_column, screen_state.print_row);
-  const int key = key_read();
-  if (key == 0) key_read();
-  return key;
+  return read_key();
 }
 
 // The files are written exactly as built in; the CW table preparation is
@@ -71,10 +68,10 @@ void check_global_options_file(CheckState& state) {
       beep(1);
       screen_print(KEEP, KEEP, "\nError reading file %s!\n", GLOBAL_OPTIONS_FILE);
       screen_print(KEEP, KEEP, "Do you want to recreate the file using the default values? [Y/n] ");
-      const int answer = read_one_key();
+      const KeyCode answer = read_one_key();
       // Control and extended keys are answers too, but have nothing to echo.
-      if (answer >= ' ') screen_print(KEEP, KEEP, "%c", answer);
-      if (std::toupper(answer) == 'N') {
+      if (answer >= KEY_SPACE && answer <= 0xFF) screen_print(KEEP, KEEP, "%c", answer);
+      if (answer == 'N' || answer == 'n') {
         screen_print(KEEP, KEEP, "\nProgram terminating.\n");
         state.fatal = true;
         return;

@@ -1,7 +1,6 @@
 #include "tui/choice_box.h"
 
-#include "platform/bios_keys.h"
-#include "platform/keyboard.h"
+#include "tui/read_key.h"
 #include "tui/screen.h"
 #include "tui/window.h"
 
@@ -17,9 +16,6 @@ constexpr int TEXT_COLUMN = WINDOW_LEFT + 2;
 constexpr int BAR_FIRST_COLUMN = WINDOW_LEFT + 1;
 constexpr int BAR_LAST_COLUMN = WINDOW_LEFT + WINDOW_WIDTH + 1;
 constexpr int FIRST_ROW = WINDOW_TOP + 1;
-
-constexpr int ENTER = 13;
-constexpr int ESC = 27;
 
 }  // namespace
 
@@ -39,17 +35,16 @@ std::uint16_t choice_box(const char (*items)[CHOICE_ITEM_SIZE], std::uint16_t co
   choice_mark_row(chosen);
   std::uint16_t result = CHOICE_CANCELLED;
   for (;;) {
-    const int key = key_read();
-    if (key == ENTER) {
+    const KeyCode key = read_key();
+    if (key == KEY_ENTER) {
       result = chosen;
       break;
     }
-    if (key == ESC) break;
-    if (key != 0) continue;
-    const int scan_code = key_read();
+    if (key == KEY_ESC) break;
+    if (!is_extended_key(key)) continue;
     choice_mark_row(chosen);
-    if (scan_code == scan::UP && chosen > 0) --chosen;
-    if (scan_code == scan::DOWN && chosen + 1 < count) ++chosen;
+    if (key == KEY_UP && chosen > 0) --chosen;
+    if (key == KEY_DOWN && chosen + 1 < count) ++chosen;
     choice_mark_row(chosen);
   }
   window_close();

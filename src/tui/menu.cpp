@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/bios_keys.h"
-#include "platform/keyboard.h"
+#include "tui/read_key.h"
 #include "tui/screen.h"
 
 namespace keytune {
@@ -68,29 +67,18 @@ void menu_mark_row(int visible_row) {
 std::int16_t menu_run() {
   for (;;) {
     menu_mark_row(cursor());
-    for (;;) {
-      const int key = key_read();
-      if (key == 13) {
-        menu_mark_row(cursor());
-        return static_cast<std::int16_t>(top() + cursor());
-      }
-      if (key == ' ') {
-        menu_mark_row(cursor());
-        return static_cast<std::int16_t>(top() + cursor() + MENU_SPACE);
-      }
-      if (key == 27) {
-        menu_mark_row(cursor());
-        return MENU_ESCAPE;
-      }
-      if (key == 0) break;
-    }
+    KeyCode key = read_key();
+    // Other ordinary keys leave the bar where it is.
+    while (!is_extended_key(key) && key != KEY_ENTER && key != KEY_SPACE && key != KEY_ESC) key = read_key();
     menu_mark_row(cursor());
-    const int scan_code = key_read();
-    if (scan_code == scan::F2) {
+    if (key == KEY_ENTER) return static_cast<std::int16_t>(top() + cursor());
+    if (key == KEY_SPACE) return static_cast<std::int16_t>(top() + cursor() + MENU_SPACE);
+    if (key == KEY_ESC) return MENU_ESCAPE;
+    if (key == KEY_F2) {
       screen_state.colour_flag = static_cast<std::uint16_t>(1 - screen_state.colour_flag);
       return MENU_SCHEME_SWITCHED;
     }
-    if (scan_code == scan::UP) {
+    if (key == KEY_UP) {
       if (--cursor() < 0) {
         cursor() = 0;
         if (top() > 0) {
@@ -98,7 +86,7 @@ std::int16_t menu_run() {
           menu_draw(-1);
         }
       }
-    } else if (scan_code == scan::DOWN) {
+    } else if (key == KEY_DOWN) {
       ++cursor();
       if (cursor() < MENU_VISIBLE_ROWS && cursor() >= menu_state.count) cursor() = static_cast<std::int16_t>(menu_state.count - 1);
       if (cursor() == MENU_VISIBLE_ROWS) {
