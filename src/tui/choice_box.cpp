@@ -27,7 +27,7 @@ void choice_mark_row(std::uint16_t row) {
 
 std::uint16_t choice_box(const char (*items)[CHOICE_ITEM_SIZE], std::uint16_t count, const char* title,
                          std::uint16_t initial) {
-  window_open(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, static_cast<std::int16_t>(count), title, 0);
+  window_open(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, static_cast<std::int16_t>(count), title, WindowStyle::NORMAL);
   for (std::uint16_t i = 0; i < count; ++i) {
     screen_print(1, static_cast<std::int16_t>(i), "%.*s", static_cast<int>(CHOICE_ITEM_SIZE - 1), items[i]);
   }

@@ -43,7 +43,7 @@ constexpr std::int16_t CONFIRM_HEIGHT = 3;
   const std::uint16_t remembered_colour = screen_state.print_colour;
   char message[MESSAGE_BUFFER_SIZE];
   format_message(message, format, arguments);
-  window_open(layout.x, layout.y, layout.width, layout.height, layout.title, 1);
+  window_open(layout.x, layout.y, layout.width, layout.height, layout.title, WindowStyle::ERROR);
   beep(layout.beeps);
   set_print_colour(colour(COLOUR_ERROR_WINDOW));
   screen_print(1, 0, "%s", message);
@@ -70,7 +70,7 @@ void warning_box(const char* format, ...) {
 }
 
 std::uint16_t confirm_box(std::uint16_t mode, const char* title, const char* format, ...) {
-  window_open(CONFIRM_X, CONFIRM_Y, CONFIRM_WIDTH, CONFIRM_HEIGHT, title, 0);
+  window_open(CONFIRM_X, CONFIRM_Y, CONFIRM_WIDTH, CONFIRM_HEIGHT, title, WindowStyle::NORMAL);
   char question[MESSAGE_BUFFER_SIZE];
   va_list arguments;
   va_start(arguments, format);

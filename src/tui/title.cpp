@@ -26,7 +26,7 @@ constexpr HelpBars HELP_BARS[] = {
 
 }  // namespace
 
-void show_title(std::uint16_t kind) {
+void show_title(ScreenKind kind) {
   console_set_attribute(colour(COLOUR_SCREEN));
   console_clear();
   set_print_colour(colour(COLOUR_SCREEN));

@@ -62,7 +62,7 @@ int ask_callsign(const char* prefilled) {
 int open_five_windows(const char*) {
   for (int i = 0; i < 5; ++i) {
     window_open(static_cast<std::int16_t>(10 + 4 * i), static_cast<std::int16_t>(3 + 2 * i), 30, 5,
-                nullptr, 0);
+                nullptr, WindowStyle::NORMAL);
   }
   // Reached only if the fifth window were let through.
   return 0;
