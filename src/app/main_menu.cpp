@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "tui/title.h"
 #include "config/file_store.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
+#include "tui/title.h"
 
 namespace keytune {
 namespace {

@@ -33,8 +33,7 @@ KeyCode read_one_key() {
 template <typename Record>
 void create_file(const char* file_name, const Record& defaults, CheckState& state) {
   switch (replace_file(file_name, image_bytes(defaults))) {
-    case WriteResult::written:
-      return;
+    case WriteResult::written: return;
     case WriteResult::cannot_create:
       beep(3);
       screen_print(KEEP, KEEP, "Error creating file %s! Program terminating.\n", file_name);
@@ -55,12 +54,10 @@ void end_program(int exit_code) {
 void check_global_options_file(CheckState& state) {
   GlobalOptions probe;
   switch (read_file_prefix(GLOBAL_OPTIONS_FILE, image_bytes(probe))) {
-    case ReadResult::read:
-      return;
+    case ReadResult::read: return;
     case ReadResult::cannot_open:
       beep(1);
-      screen_print(KEEP, KEEP, "\nFile %s was not found! Creating one with the default values.\n",
-                   GLOBAL_OPTIONS_FILE);
+      screen_print(KEEP, KEEP, "\nFile %s was not found! Creating one with the default values.\n", GLOBAL_OPTIONS_FILE);
       state.wait = true;
       break;
     case ReadResult::too_short: {

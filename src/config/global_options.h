@@ -10,9 +10,9 @@
 namespace keytune {
 
 struct PortConnection {
-  le_i16 port_kind;  // 0 not connected, 1 LPT, 2 (or any other) COM
-  le_u16 port_number;  // 0..3 for LPT1..4 or COM1..4
-  std::uint8_t pin;  // bit of the signal in the port's status register
+  le_i16 port_kind;       // 0 not connected, 1 LPT, 2 (or any other) COM
+  le_u16 port_number;     // 0..3 for LPT1..4 or COM1..4
+  std::uint8_t pin;       // bit of the signal in the port's status register
   std::uint8_t polarity;  // 0: on when the signal reads 0
 };
 

@@ -88,7 +88,8 @@ std::int16_t menu_run() {
       }
     } else if (key == KEY_DOWN) {
       ++cursor();
-      if (cursor() < MENU_VISIBLE_ROWS && cursor() >= menu_state.count) cursor() = static_cast<std::int16_t>(menu_state.count - 1);
+      if (cursor() < MENU_VISIBLE_ROWS && cursor() >= menu_state.count)
+        cursor() = static_cast<std::int16_t>(menu_state.count - 1);
       if (cursor() == MENU_VISIBLE_ROWS) {
         cursor() = MENU_VISIBLE_ROWS - 1;
         if (top() + MENU_VISIBLE_ROWS < menu_state.count) {

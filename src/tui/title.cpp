@@ -10,7 +10,8 @@ constexpr const char* TITLE_LINE_0 = "      KEYTUNE allows you to configure Tone
 constexpr const char* TITLE_LINE_1 = "               KEYTUNE version 1.0 (use with Tonegram 1.0 only!)";
 
 constexpr const char* EXIT_BAR = " Arrow keys = move; ENTER = select; ESC = exit program; F2 = Toggle color/mono  ";
-constexpr const char* PREVIOUS_MENU_BAR = "  Arrow keys = move; ENTER = select; ESC = prev. menu; F2 = Toggle color/mono   ";
+constexpr const char* PREVIOUS_MENU_BAR =
+    "  Arrow keys = move; ENTER = select; ESC = prev. menu; F2 = Toggle color/mono   ";
 constexpr const char* RESET_LINE = "                     Space = reset to default global option                     ";
 constexpr const char* BLANK_LINE = "                                                                                ";
 

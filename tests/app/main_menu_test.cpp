@@ -25,13 +25,12 @@ namespace {
 
 // Failure messages name a parameterised case by its name, not by its bytes.
 template <typename Case>
-  requires requires(const Case& c) { std::string(c.name); }
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+requires requires(const Case& c) { std::string(c.name); }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // The top-level menu as it waits for the first key in the colour scheme.
-constexpr const char* TOP_LEVEL_MENU_IN_COLOUR = R"(      KEYTUNE allows you to configure Tonegram for your particular system       |
+constexpr const char* TOP_LEVEL_MENU_IN_COLOUR =
+    R"(      KEYTUNE allows you to configure Tonegram for your particular system       |
                KEYTUNE version 1.0 (use with Tonegram 1.0 only!)                |
                                                                                 |
                                                                                 |
@@ -247,11 +246,11 @@ TEST_P(UnreadableUsercfgTest, ChoosingTheGlobalOptionsShowsTheErrorAndLeavesTheM
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnreadableUsercfgTest,
-    ::testing::Values(UnreadableCase{"gone", nullptr, "Error opening file USERCFG.TGM!"},
-                      UnreadableCase{"cut_short", "only a few bytes", "Error reading file USERCFG.TGM!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableUsercfgTest,
+                         ::testing::Values(UnreadableCase{"gone", nullptr, "Error opening file USERCFG.TGM!"},
+                                           UnreadableCase{"cut_short", "only a few bytes",
+                                                          "Error reading file USERCFG.TGM!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, MainMenuReturnsOnEscAndRemembersItsRow) {
   screen_state.colour_flag = 1;

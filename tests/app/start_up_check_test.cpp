@@ -175,8 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ShortUsercfgTest,
                          ::testing::Values(ShortFileAnswer{"n", "n", "n", EXIT_USERCFG_FAILED},
                                            ShortFileAnswer{"N", "N", "N", EXIT_USERCFG_FAILED},
                                            ShortFileAnswer{"Enter", "Enter", "", -1},
-                                           ShortFileAnswer{"y", "y", "y", -1},
-                                           ShortFileAnswer{"F2", "F2", "", -1}),
+                                           ShortFileAnswer{"y", "y", "y", -1}, ShortFileAnswer{"F2", "F2", "", -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpCheckTest, AnEmptyUsercfgIsDamagedToo) {
@@ -235,15 +234,14 @@ TEST_P(CreationFailureTest, EndsTheProgramAfterAKeyWithTheExitCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CreationFailureTest,
-    ::testing::Values(
-        FailureCase{"usercfg_cannot_be_created", false, FileFaults{.fail_create = true},
-                    "Error creating file USERCFG.TGM! Program terminating.", 3, EXIT_USERCFG_FAILED},
-        FailureCase{"usercfg_cannot_be_written", false, FileFaults{.fail_write_after_bytes = 100},
-                    "Error writing file USERCFG.TGM! Program terminating.", 3, EXIT_USERCFG_FAILED},
-        FailureCase{"ct_cannot_be_created", true, FileFaults{.fail_create = true},
-                    "Error creating file CT.TGM! Program terminating.", 4, EXIT_CT_FAILED},
-        FailureCase{"ct_cannot_be_written", true, FileFaults{.fail_sync = true},
-                    "Error writing file CT.TGM! Program terminating.", 4, EXIT_CT_FAILED}),
+    ::testing::Values(FailureCase{"usercfg_cannot_be_created", false, FileFaults{.fail_create = true},
+                                  "Error creating file USERCFG.TGM! Program terminating.", 3, EXIT_USERCFG_FAILED},
+                      FailureCase{"usercfg_cannot_be_written", false, FileFaults{.fail_write_after_bytes = 100},
+                                  "Error writing file USERCFG.TGM! Program terminating.", 3, EXIT_USERCFG_FAILED},
+                      FailureCase{"ct_cannot_be_created", true, FileFaults{.fail_create = true},
+                                  "Error creating file CT.TGM! Program terminating.", 4, EXIT_CT_FAILED},
+                      FailureCase{"ct_cannot_be_written", true, FileFaults{.fail_sync = true},
+                                  "Error writing file CT.TGM! Program terminating.", 4, EXIT_CT_FAILED}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpCheckTest, AFailedUsercfgSkipsTheContestProgramCheck) {
@@ -288,10 +286,9 @@ TEST_P(OddUsercfgEntryTest, ReadsAsMissing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, OddUsercfgEntryTest,
-    ::testing::Values(
-        OddEntryCase{"directory", [] { ASSERT_EQ(mkdir("USERCFG.TGM", 0755), 0); }, EXIT_USERCFG_FAILED},
-        OddEntryCase{"fifo", [] { ASSERT_EQ(mkfifo("USERCFG.TGM", 0644), 0); }, EXIT_USERCFG_FAILED},
-        OddEntryCase{"dangling_symlink", [] { ASSERT_EQ(symlink("gone", "USERCFG.TGM"), 0); }, -1}),
+    ::testing::Values(OddEntryCase{"directory", [] { ASSERT_EQ(mkdir("USERCFG.TGM", 0755), 0); }, EXIT_USERCFG_FAILED},
+                      OddEntryCase{"fifo", [] { ASSERT_EQ(mkfifo("USERCFG.TGM", 0644), 0); }, EXIT_USERCFG_FAILED},
+                      OddEntryCase{"dangling_symlink", [] { ASSERT_EQ(symlink("gone", "USERCFG.TGM"), 0); }, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -105,12 +105,11 @@ TEST_P(LoadFailureTest, ShowsTheErrorBoxAndLeavesTheDestinationAsItWas) {
   EXPECT_EQ(image_string(program), image_string(DEFAULT_CONTEST_PROGRAM));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LoadFailureTest,
-                         ::testing::Values(LoadFailure{"missing", false, "Error opening file USERCFG.TGM!",
-                                                       "Error opening file CT.TGM!"},
-                                           LoadFailure{"short", true, "Error reading file USERCFG.TGM!",
-                                                       "Error reading fle CT.TGM!"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadFailureTest,
+    ::testing::Values(LoadFailure{"missing", false, "Error opening file USERCFG.TGM!", "Error opening file CT.TGM!"},
+                      LoadFailure{"short", true, "Error reading file USERCFG.TGM!", "Error reading fle CT.TGM!"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileStoreTest, SavingPreparesTheCwTableInTheCallersRecordAndWritesIt) {
   GlobalOptions options = DEFAULT_GLOBAL_OPTIONS;
@@ -175,7 +174,8 @@ TEST_P(SaveFailureTest, KeepsTheOldFileWholeAndShowsTheErrorBox) {
   EXPECT_EQ(read_file("CT.TGM"), old_contest);
   EXPECT_EQ(directory_entries(), (std::set<std::string>{"CT.TGM", "USERCFG.TGM"})) << "no temporary file";
   // Once the file could be created, the caller's record carries the prepared table.
-  EXPECT_EQ(image_string(options), image_string(failure.record_prepared ? prepared_global_options() : DEFAULT_GLOBAL_OPTIONS));
+  EXPECT_EQ(image_string(options),
+            image_string(failure.record_prepared ? prepared_global_options() : DEFAULT_GLOBAL_OPTIONS));
   EXPECT_EQ(image_string(program),
             image_string(failure.record_prepared ? prepared_contest_program() : DEFAULT_CONTEST_PROGRAM));
 }

@@ -49,7 +49,9 @@ std::uint8_t character_at(int column, int row) {
 }
 
 std::string screen_dump(const TextMemory& cells) {
-  const auto cell = [&cells](int column, int row) { return cells[static_cast<std::size_t>(row * SCREEN_COLUMNS + column)]; };
+  const auto cell = [&cells](int column, int row) {
+    return cells[static_cast<std::size_t>(row * SCREEN_COLUMNS + column)];
+  };
   std::string dump;
   for (int row = 0; row < SCREEN_ROWS; ++row) {
     for (int column = 0; column < SCREEN_COLUMNS; ++column) {

@@ -24,7 +24,7 @@ struct ProcessExited : std::runtime_error {
 
 struct SoundEvent {
   enum Kind { TONE_ON, TONE_OFF, DELAY } kind;
-  unsigned value;      // frequency in Hz for TONE_ON, milliseconds for DELAY
+  unsigned value;       // frequency in Hz for TONE_ON, milliseconds for DELAY
   unsigned long at_ms;  // virtual time when it happened
   bool operator==(const SoundEvent&) const = default;
 };

@@ -16,7 +16,8 @@ std::string padded(std::string text) { return text.append(80 - text.size(), ' ')
 const std::string TITLE_ROW_0 = padded("      KEYTUNE allows you to configure Tonegram for your particular system");
 const std::string TITLE_ROW_1 = padded("               KEYTUNE version 1.0 (use with Tonegram 1.0 only!)");
 const std::string EXIT_BAR = " Arrow keys = move; ENTER = select; ESC = exit program; F2 = Toggle color/mono  ";
-const std::string PREVIOUS_MENU_BAR = "  Arrow keys = move; ENTER = select; ESC = prev. menu; F2 = Toggle color/mono   ";
+const std::string PREVIOUS_MENU_BAR =
+    "  Arrow keys = move; ENTER = select; ESC = prev. menu; F2 = Toggle color/mono   ";
 const std::string RESET_LINE = "                     Space = reset to default global option                     ";
 const std::string BLANK_LINE(80, ' ');
 
