@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "config/file_store.h"
+#include "editors/record_buffers.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
 #include "tui/title.h"

@@ -103,6 +103,4 @@ constexpr GlobalOptions default_global_options() {
 
 constinit const GlobalOptions DEFAULT_GLOBAL_OPTIONS = default_global_options();
 
-GlobalOptions global_options_buffer{};
-
 }  // namespace keytune

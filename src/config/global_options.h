@@ -67,7 +67,4 @@ inline constexpr std::int16_t DEFAULT_PORT_KIND = -1;
 
 extern const GlobalOptions DEFAULT_GLOBAL_OPTIONS;
 
-// The one record through which options pass to and from the global options editor.
-extern GlobalOptions global_options_buffer;
-
 }  // namespace keytune

@@ -14,6 +14,7 @@
 #include "config/global_options.h"
 #include "config/record_image.h"
 #include "platform/text_memory.h"
+#include "app/program_state.h"
 #include "support/scratch_directory.h"
 #include "support/screen_test_fixture.h"
 #include "support/shown_screen.h"

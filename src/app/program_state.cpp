@@ -1,0 +1,30 @@
+#include "app/program_state.h"
+
+#include "editors/record_buffers.h"
+#include "platform/console.h"
+#include "platform/dos_files.h"
+#include "platform/keyboard.h"
+#include "platform/text_memory.h"
+#include "tui/line_edit.h"
+#include "tui/menu.h"
+#include "tui/option_row.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace keytune {
+
+void reset_program_state() {
+  text_memory().fill(0);
+  console_reset();
+  keyboard_reset();
+  screen_state = ScreenState{};
+  menu_state = MenuState{};
+  for (auto& line : menu_items) line[0] = '\0';
+  window_stack = WindowStack{};
+  line_edit_state = LineEditState{};
+  option_row_state = OptionRowState{};
+  reset_record_buffers();
+  file_faults = FileFaults{};
+}
+
+}  // namespace keytune
