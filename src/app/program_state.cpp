@@ -1,5 +1,7 @@
 #include "app/program_state.h"
 
+#include "editors/contest_program/contest_program_state.h"
+#include "editors/global_options/global_options_state.h"
 #include "editors/record_buffers.h"
 #include "platform/console.h"
 #include "platform/dos_files.h"
@@ -24,6 +26,8 @@ void reset_program_state() {
   line_edit_state = LineEditState{};
   option_row_state = OptionRowState{};
   reset_record_buffers();
+  global_options_editor = GlobalOptionsEditorState{};
+  contest_program_editor = ContestProgramEditorState{};
   file_faults = FileFaults{};
 }
 
