@@ -164,6 +164,14 @@ WriteResult replace_file(std::string_view name, std::span<const std::byte> conte
   return WriteResult::written;
 }
 
+bool file_exists(std::string_view name) {
+  if (!is_plain_name(name)) return false;
+  struct stat status {};
+  return lstat(host_name(name).c_str(), &status) == 0;
+}
+
+bool is_dos_file_name(std::string_view name) { return is_dos_name(name); }
+
 std::vector<std::string> find_files(std::string_view pattern) {
   const std::string wanted = upper_ascii(pattern);
   std::map<std::string, std::string> host_of;  // DOS name -> the host file it opens

@@ -40,6 +40,14 @@ ReadResult read_file_prefix(std::string_view name, std::span<std::byte> destinat
 // spelling and mode, and is never left cut short.
 WriteResult replace_file(std::string_view name, std::span<const std::byte> content);
 
+// Whether the directory holds an entry of this name, of any kind, looked
+// up as read_file_prefix looks it up.
+bool file_exists(std::string_view name);
+
+// Whether DOS could have given the name (1-8 characters, a point, 1-3
+// characters, all from the DOS name set): the names the search shows.
+bool is_dos_file_name(std::string_view name);
+
 // The regular files that match "*.EXT" or "NAME.EXT", in upper case and in
 // byte order, each 8.3 name once. Hidden files and names that are not 8.3
 // names are not shown.

@@ -354,5 +354,25 @@ INSTANTIATE_TEST_SUITE_P(DosFiles, Search, ::testing::Values(
     SearchCase{"*.TGMX", {}},
     SearchCase{"FIFO.TGM", {}}));
 
+TEST_F(DosFiles, AnEntryOfAnyKindExistsUnderItsNameInAnyCase) {
+  make_search_directory();
+  for (const char* name : {"ct.tgm", "CT.TGM", "Dangling.Tgm", "DIR.TGM", "fifo.tgm", "dirlink.tgm"}) {
+    EXPECT_TRUE(file_exists(name)) << name;
+  }
+  for (const char* name : {"GONE.TGM", "", ".", "..", "../CT.TGM", "sub/ct.tgm"}) {
+    EXPECT_FALSE(file_exists(name)) << name;
+  }
+}
+
+TEST(DosFileName, OnlyNamesDosCouldHaveGiven) {
+  for (const char* name : {"CT.TGM", "12345678.TGM", "A.B", "!#$%&'().TGM", "{A}-@^_`.TGM", "mixed.Tgm"}) {
+    EXPECT_TRUE(is_dos_file_name(name)) << name;
+  }
+  for (const char* name : {"", ".TGM", "123456789.TGM", "A.TGMX", "A.", "A B.TGM", "A/B.TGM", "A*.TGM", "A?.TGM",
+                           "A\"B.TGM", "A<.TGM", "A>.TGM", "A|.TGM", "A\x01.TGM", ".HIDDEN", "A.B.C", "..", "A\xE4.TGM"}) {
+    EXPECT_FALSE(is_dos_file_name(name)) << name;
+  }
+}
+
 }  // namespace
 }  // namespace keytune
