@@ -21,7 +21,7 @@ void reset_program_state() {
   keyboard_reset();
   screen_state = ScreenState{};
   menu_state = MenuState{};
-  for (auto& line : menu_items) line[0] = '\0';
+  menu_items.clear();
   window_stack = WindowStack{};
   line_edit_state = LineEditState{};
   option_row_state = OptionRowState{};

@@ -382,5 +382,61 @@ INSTANTIATE_TEST_SUITE_P(Keys, IgnoredKeyTest,
                            return name + "_" + std::to_string(info.index);
                          });
 
+// A list may hold more items than the 64 lines that are always there, and
+// more than the 255 that menu_run's one number can tell apart.
+TEST_F(MenuTest, ALongListReportsEveryItemByKind) {
+  menu_items.make_room(400);
+  fill_items(400);
+  menu_state.menu_top[2] = 380;
+  menu_state.menu_cursor[2] = 5;
+  menu_setup(2, 400, 48);
+  EXPECT_EQ(screen_text(20, FIRST_ROW, 8), "Item 380");
+  EXPECT_EQ(screen_text(20, FIRST_ROW + 14, 8), "Item 394");
+
+  terminal.press({"Enter"});
+  MenuChoice choice = menu_choose();
+  EXPECT_EQ(choice.kind, MenuChoice::Kind::ENTER);
+  EXPECT_EQ(choice.item, 385);
+
+  menu_state.menu_top[2] = 250;
+  menu_state.menu_cursor[2] = 5;
+  menu_setup(2, 400, 48);
+  terminal.press({"Space"});
+  choice = menu_choose();
+  EXPECT_EQ(choice.kind, MenuChoice::Kind::SPACE);
+  EXPECT_EQ(choice.item, 255);
+  terminal.press({"F2"});
+  EXPECT_EQ(menu_choose().kind, MenuChoice::Kind::SCHEME_SWITCHED);
+}
+
+struct KeepWithinCase {
+  const char* name;
+  int top;
+  int cursor;
+  int count;
+  int new_top;
+  int new_cursor;
+};
+
+class KeepWithinTest : public MenuTest, public ::testing::WithParamInterface<KeepWithinCase> {};
+
+TEST_P(KeepWithinTest, TheBarEndsOnAnItem) {
+  const KeepWithinCase& c = GetParam();
+  menu_state.menu_top[2] = c.top;
+  menu_state.menu_cursor[2] = c.cursor;
+  menu_keep_bar_within(2, c.count);
+  EXPECT_EQ(top(2), c.new_top);
+  EXPECT_EQ(cursor(2), c.new_cursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeepWithinTest,
+                         ::testing::Values(KeepWithinCase{"on_an_item_stays", 3, 10, 20, 3, 10},
+                                           KeepWithinCase{"on_the_last_item_stays", 0, 4, 5, 0, 4},
+                                           KeepWithinCase{"short_list", 0, 4, 2, 0, 1},
+                                           KeepWithinCase{"one_item_left", 5, 14, 1, 0, 0},
+                                           KeepWithinCase{"scrolled_list_shows_its_last_page", 10, 14, 18, 3, 14},
+                                           KeepWithinCase{"scrolled_to_a_short_list", 10, 14, 9, 0, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace keytune::testing
