@@ -210,7 +210,7 @@ TEST(ContestOptionLinesTest, ItemsOutsideTheListGiveAnEmptyLine) {
 class FormatContestOptionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (auto& line : menu_items) set_field_text(line, "untouched");
+    for (std::size_t i = 0; i < menu_items.size(); ++i) set_field_text(menu_items[i], "untouched");
     contest_program_editor.working_copy = DEFAULT_CONTEST_PROGRAM;
   }
 };
@@ -236,7 +236,7 @@ TEST_F(FormatContestOptionsTest, OneItemRebuildsThatLineOnly) {
 
 TEST_F(FormatContestOptionsTest, OtherItemsChangeNothing) {
   for (const int item : {-2, CONTEST_OPTION_ITEMS, 63, 256}) format_contest_options(item);
-  for (const auto& line : menu_items) EXPECT_EQ(std::string(line), "untouched");
+  for (std::size_t i = 0; i < menu_items.size(); ++i) EXPECT_EQ(std::string(menu_items[i]), "untouched");
 }
 
 // Whatever a contest-program file holds, every line ends within its 80

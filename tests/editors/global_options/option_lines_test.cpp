@@ -253,7 +253,7 @@ TEST(DescribeConnectionTest, TheNextCallOverwritesTheText) {
 class FormatGlobalOptionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (auto& line : menu_items) set_field_text(line, "untouched");
+    for (std::size_t i = 0; i < menu_items.size(); ++i) set_field_text(menu_items[i], "untouched");
     global_options_editor.working_copy = DEFAULT_CONTEST_PROGRAM.program_options;
   }
 };
@@ -281,7 +281,7 @@ TEST_F(FormatGlobalOptionsTest, OneRowRebuildsThatLineOnly) {
 
 TEST_F(FormatGlobalOptionsTest, OtherRowsChangeNothing) {
   for (const int row : {-2, GLOBAL_OPTION_ROWS, 63, 256}) format_global_options(row, 0);
-  for (const auto& line : menu_items) EXPECT_EQ(std::string(line), "untouched");
+  for (std::size_t i = 0; i < menu_items.size(); ++i) EXPECT_EQ(std::string(menu_items[i]), "untouched");
 }
 
 // Whatever USERCFG.TGM holds, every line ends within its 80 bytes and fits
