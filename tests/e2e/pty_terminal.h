@@ -65,6 +65,11 @@ struct PtyOptions {
   std::string term = "xterm-256color";
   std::vector<std::string> environment;  // "NAME=value", on top of the pinned variables
   std::vector<std::pair<std::string, std::string>> files;  // name and bytes, there at the start
+  // Called with the folder once the files are in it, before the program starts.
+  std::function<void(const std::filesystem::path&)> prepare_folder;
+  // When the tests run as root: run as a user without special rights (user
+  // and group 65534, no other groups), whose the folder and its files are.
+  bool as_ordinary_user = false;
 };
 
 class PtyTerminal {
