@@ -129,7 +129,7 @@ bool write_all(int fd, std::span<const std::byte> content) {
 
 // Gives the written file the name only while nothing else has it.
 WriteResult name_new_file(const std::string& temporary, const std::string& target) {
-  if (!file_faults.no_noreplace_rename) {
+  if (!file_faults.noreplace_rename_unsupported) {
     if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
       return WriteResult::written;
     }

@@ -29,8 +29,8 @@ struct FileFaults {
   long fail_write_after_bytes = -1;  // a write of more bytes stops after these, then fails
   bool fail_sync = false;
   bool fail_rename = false;
-  bool no_noreplace_rename = false;   // as on a file system without a rename that refuses to replace
-  void (*before_naming)() = nullptr;  // runs when the written file is about to take its name
+  bool noreplace_rename_unsupported = false;  // as on a file system without a rename that refuses to replace
+  void (*before_naming)() = nullptr;  // when the written file is about to take its name, as another program might act
 };
 
 extern FileFaults file_faults;

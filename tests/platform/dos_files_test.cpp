@@ -225,7 +225,7 @@ using WriteFunction = WriteResult (*)(std::string_view, std::span<const std::byt
 struct NewFileCase {
   const char* label;
   WriteFunction write;
-  bool no_noreplace_rename;
+  bool noreplace_rename_unsupported;
 };
 
 void PrintTo(const NewFileCase& c, std::ostream* os) { *os << c.label; }
@@ -234,7 +234,7 @@ class NewFile : public DosFilesWith<NewFileCase> {
  protected:
   void SetUp() override {
     DosFiles::SetUp();
-    file_faults.no_noreplace_rename = GetParam().no_noreplace_rename;
+    file_faults.noreplace_rename_unsupported = GetParam().noreplace_rename_unsupported;
   }
 };
 
