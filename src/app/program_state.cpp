@@ -1,6 +1,7 @@
 #include "app/program_state.h"
 
 #include "editors/contest_program/contest_program_state.h"
+#include "editors/cw_characters/cw_editor_state.h"
 #include "editors/global_options/global_options_state.h"
 #include "editors/record_buffers.h"
 #include "platform/console.h"
@@ -28,6 +29,7 @@ void reset_program_state() {
   reset_record_buffers();
   global_options_editor = GlobalOptionsEditorState{};
   contest_program_editor = ContestProgramEditorState{};
+  cw_editor = CwEditorState{};
   file_faults = FileFaults{};
 }
 
