@@ -1,6 +1,7 @@
 #pragma once
 // The CW-character editor under test: a region to edit, the editor run on
 // scripted keys, and the bar found on the screen as the user sees it.
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ inline CwSettings with_user_chars(int count) {
   }
   return settings;
 }
+
+inline bool same_settings(const CwSettings& a, const CwSettings& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // A run of cells on one row with the bar's background.
 struct ShownBar {
