@@ -6,6 +6,9 @@
 //   input [text]     the callsign input box, pre-filled with the text if
 //                    given; what is entered goes to the file "entered"
 //   windows          five windows in a row, which the program does not survive
+//   cw               the CW-character editor on the default settings; the
+//                    578 bytes it hands back on F10 go to the file "region";
+//                    exits with the editor's result
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +17,9 @@
 
 #include "app/main_menu.h"
 #include "app/program.h"
+#include "config/global_options.h"
+#include "config/record_image.h"
+#include "editors/cw_characters/edit_cw_characters.h"
 #include "platform/screen_presenter.h"
 #include "platform/terminal.h"
 #include "platform/tty/real_terminal.h"
@@ -68,6 +74,17 @@ int open_five_windows(const char*) {
   return 0;
 }
 
+int edit_default_cw_characters(const char*) {
+  CwSettings region = DEFAULT_GLOBAL_OPTIONS.cw_settings;
+  const std::uint16_t result = edit_cw_characters(region);
+  if (result == CW_SETTINGS_ACCEPTED) {
+    const auto bytes = image_bytes(region);
+    std::ofstream("region", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+  return result;
+}
+
 struct Scenario {
   const char* name;
   int (*run)(const char* argument);
@@ -75,7 +92,7 @@ struct Scenario {
 
 constexpr Scenario SCENARIOS[] = {
     {"error", show_error},   {"warning", show_warning},      {"confirm", ask_to_save},
-    {"input", ask_callsign}, {"windows", open_five_windows},
+    {"input", ask_callsign}, {"windows", open_five_windows}, {"cw", edit_default_cw_characters},
 };
 
 const Scenario* find_scenario(const char* name) {
@@ -91,7 +108,7 @@ const Scenario* find_scenario(const char* name) {
 int main(int argc, char** argv) {
   const keytune::Scenario* scenario = argc >= 2 ? keytune::find_scenario(argv[1]) : nullptr;
   if (scenario == nullptr) {
-    std::fputs("usage: keytune_dialog_program error|warning|confirm|input [text]|windows\n",
+    std::fputs("usage: keytune_dialog_program error|warning|confirm|input [text]|windows|cw\n",
                stderr);
     return 2;
   }
