@@ -42,8 +42,6 @@ constexpr int VALUE_WIDTH = 10;
 // "%15s = %-20.20s"
 constexpr int USER_LINE_VALUE_COLUMN = 15 + VALUE_OFFSET;
 constexpr int USER_LINE_WIDTH = 38;
-// Grid column 1 leaves a blank row between the four-element codes and the digits.
-constexpr int FIRST_DIGIT_ROW = 7;
 
 bool in_user_list(CwPosition position) { return position.g == USER_LIST_COLUMN && position.r >= USER_LIST_FIRST_ROW; }
 
@@ -58,6 +56,13 @@ le_u16* cw_grid_value(const CwGridCell& cell, CwSettings& settings) {
     case CwGridCell::EMPTY: break;
   }
   return nullptr;
+}
+
+std::int16_t cw_last_normal_row(std::int16_t grid_column) {
+  const auto& column = CW_GRID[static_cast<std::size_t>(grid_column)];
+  auto row = static_cast<std::int16_t>(CW_GRID_ROWS - 1);
+  while (row > 0 && column[static_cast<std::size_t>(row)].kind != CwGridCell::TABLE_ENTRY) --row;
+  return row;
 }
 
 int cw_label_width(int grid_column) { return LABEL_WIDTHS[grid_column]; }

@@ -13,6 +13,9 @@ inline constexpr int CW_GRID_ROWS = 23;
 // Grid column 2 lists the user-defined characters from this grid row on.
 inline constexpr std::int16_t USER_LIST_COLUMN = 2;
 inline constexpr std::int16_t USER_LIST_FIRST_ROW = 6;
+// Grid column 1 shows its rows from here on (the digits) one window row
+// lower, leaving a blank row after the letters.
+inline constexpr std::int16_t FIRST_DIGIT_ROW = 7;
 
 // What a grid position shows: nothing, a cw_table entry, or a user-defined
 // character (by its place in user_cw_chars).
@@ -38,6 +41,9 @@ struct CwPosition {
 
 // The CW key value a cell stands for in the settings; null for an empty cell.
 le_u16* cw_grid_value(const CwGridCell& cell, CwSettings& settings);
+
+// The last grid row of a column's normal entries.
+std::int16_t cw_last_normal_row(std::int16_t grid_column);
 
 // The window row and column of an entry's text, and its highlight bar.
 int cw_window_row(CwPosition position);

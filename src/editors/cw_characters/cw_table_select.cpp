@@ -11,13 +11,10 @@
 namespace keytune {
 namespace {
 
-constexpr std::int16_t LAST_ROW_OF[CW_GRID_COLUMNS] = {22, 16, 0, 5};  // grid column 2 ends with its list
-// Grid column 1 shows its rows from here on one window row lower.
-constexpr std::int16_t FIRST_DIGIT_ROW = 7;
-
+// Grid column 2 ends with the user-defined list as last drawn.
 std::int16_t last_row(std::int16_t g) {
   return g == USER_LIST_COLUMN ? static_cast<std::int16_t>(USER_LIST_FIRST_ROW - 1 + cw_editor.user_list_rows)
-                               : LAST_ROW_OF[g];
+                               : cw_last_normal_row(g);
 }
 
 // At the top and bottom of a grid column the bar goes on in the column

@@ -11,6 +11,7 @@
 #include "editors/cw_characters/cw_editor_fixture.h"
 #include "editors/cw_characters/cw_editor_state.h"
 #include "support/shown_screen.h"
+#include "tui/colour_scheme.h"
 #include "tui/screen.h"
 #include "tui/window.h"
 

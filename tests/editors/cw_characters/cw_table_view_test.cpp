@@ -9,6 +9,7 @@
 #include "editors/cw_characters/cw_editor_fixture.h"
 #include "editors/cw_characters/cw_editor_state.h"
 #include "support/golden_screen.h"
+#include "tui/colour_scheme.h"
 
 namespace keytune::testing {
 namespace {
