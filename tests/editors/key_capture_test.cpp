@@ -105,12 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
                           "CtrlCKeepsTheDefaultMarker", DEFAULT_KEY, {"Ctrl-C"}, KEY_CAPTURE_CANCELLED, DEFAULT_KEY}),
     [](const ::testing::TestParamInfo<CaptureCase>& info) { return std::string(info.param.name); });
 
-// The extended keys whose scan codes equal Ctrl-C, Ctrl-X and Ctrl-Z are keys like any other.
-TEST_F(KeyCaptureTest, OnlyTheWholeKeyCodeOfCtrlCCancels) {
-  terminal.key(0x0300);  // Ctrl-2: character 0, scan code 3
+// The extended keys whose scan codes equal the character codes of Ctrl-C
+// and Ctrl-X are keys like any other.
+TEST_F(KeyCaptureTest, OnlyTheWholeKeyCodesOfCtrlCAndCtrlXAct) {
+  press({"Ctrl-2"});  // character 0, scan code 3
   KeyCode key = 0x1700;
   EXPECT_EQ(capture(key), KEY_CAPTURED);
   EXPECT_EQ(key, 0x0300);
+
+  press({"Alt-O"});  // scan code 24
+  EXPECT_EQ(capture(key), KEY_CAPTURED);
+  EXPECT_EQ(key, 0x1800);
 }
 
 TEST_F(KeyCaptureTest, TheNewNameErasesTheOldOneAndStaysAMomentBeforeTheWindowCloses) {

@@ -187,9 +187,18 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    {KEY_AFTER599, KEY_AFTER599, GUARD}},
         RecordCase{"CtrlZIsAKeyElsewhere", 0, {'w', 'x'}, 2, {"Ctrl-Z", "Ctrl-X"}, 0, {26, 0, GUARD}},
-        RecordCase{"ExtendedKeysLikeCtrlCAreKeys", 0, {'w'}, 1, {"Ctrl-2"}, 0, {0x0300, GUARD}},
+        RecordCase{
+            "ExtendedKeysLikeCtrlCAndCtrlXAreKeys", 1, {'w', 'x'}, 2, {"Ctrl-2", "Alt-O"}, 0, {0x0300, 0x1800, GUARD}},
         RecordCase{"OneKey", 0, {'w'}, 1, {"Alt-X"}, 0, {0x2D00, GUARD}}),
     [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
+
+// The extended key of scan code 26 is no Ctrl-Z.
+TEST_F(KeySequenceTest, OnlyTheWholeKeyCodeOfCtrlZIsTheExchange) {
+  terminal.key(0x1A00);
+  press({"Ctrl-X"});
+  EXPECT_TRUE(enter(1, 4));
+  EXPECT_EQ(keys[0], 0x1A00);
+}
 
 struct LengthCase {
   const char* name;
