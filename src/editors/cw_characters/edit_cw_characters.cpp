@@ -1,6 +1,7 @@
 #include "editors/cw_characters/edit_cw_characters.h"
 
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "config/morse_code.h"
@@ -18,6 +19,11 @@
 namespace keytune {
 namespace {
 
+// The table's window covers the whole screen.
+constexpr std::int16_t WINDOW_X = 0;
+constexpr std::int16_t WINDOW_Y = 0;
+constexpr std::int16_t WINDOW_WIDTH = 78;
+constexpr std::int16_t WINDOW_HEIGHT = 23;
 constexpr std::uint16_t CODE_FIELD = 15;
 
 enum class Outcome { GO_ON, LEAVE, ACCEPT };
@@ -86,7 +92,7 @@ static_assert(std::size(ACTIONS) == CW_ACCEPT + 1);
 std::uint16_t edit_cw_characters(CwSettings& region) {
   cw_editor.grid = CW_GRID;
   cw_editor.working_copy = region;
-  window_open(0, 0, 78, 23, "CW-character settings", WindowStyle::NORMAL);
+  window_open(WINDOW_X, WINDOW_Y, WINDOW_WIDTH, WINDOW_HEIGHT, "CW-character settings", WindowStyle::NORMAL);
   set_print_colour(colour(COLOUR_SCREEN));
   cw_table_draw(CW_DRAW_ALL);
 
