@@ -148,7 +148,7 @@ TEST_P(NothingOpensTest, KeyRedrawsTheTopLevelMenuAndOpensNothing) {
 INSTANTIATE_TEST_SUITE_P(Keys, NothingOpensTest,
                          ::testing::Values(NothingOpensCase{"space_on_item_0", {"Space"}, {}},
                                            NothingOpensCase{"space_on_item_1", {"Down", "Space"}, {"Down"}},
-                                           NothingOpensCase{"enter_on_item_0", {"Enter"}, {}},
+                                           NothingOpensCase{"global_options_left_at_once", {"Enter", "Esc"}, {}},
                                            NothingOpensCase{"enter_on_item_1", {"Down", "Enter"}, {"Down"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -151,6 +151,11 @@ void PtyTerminal::send(std::string_view bytes) {
   }
 }
 
+void PtyTerminal::idle(Milliseconds duration) {
+  const auto deadline = Clock::now() + duration;
+  while (Clock::now() < deadline) pump(std::min(POLL_SLICE, until(deadline)));
+}
+
 std::optional<ProcessExit> PtyTerminal::wait_exit(Milliseconds timeout) {
   const auto deadline = Clock::now() + timeout;
   while (!exit_) {

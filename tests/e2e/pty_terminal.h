@@ -87,6 +87,8 @@ class PtyTerminal {
   void send(std::string_view bytes);
   ::testing::AssertionResult wait_until(const std::function<bool()>& condition,
                                         Milliseconds timeout, std::string_view what);
+  // Reads the program's output for a while, as the terminal would.
+  void idle(Milliseconds duration);
   // Waits for the program to end and reads the rest of what it wrote.
   std::optional<ProcessExit> wait_exit(Milliseconds timeout);
   void kill(int signal);

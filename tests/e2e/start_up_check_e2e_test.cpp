@@ -174,9 +174,11 @@ TEST_P(UsableFolderTest, GoesStraightToTheMenuAndWritesNothing) {
   PtyTerminal terminal(keytune_in(GetParam().files));
   ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
                               "the top-level menu without a key"));
-  terminal.send(std::string(keys::ENTER) + std::string(keys::F2));
+  terminal.send(keys::ENTER);
+  ASSERT_TRUE(wait_for_text(terminal, "The global options (stored in USERCFG.TGM):"));
+  press_keys(terminal, {keys::ESC, keys::F2});
   ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(MONOCHROME, 0), Rendition::COLOURS,
-                              "the menu again after the load"));
+                              "the menu again after the global options"));
   terminal.send(keys::ESC);
   expect_ended(terminal, 0);
   EXPECT_EQ(bells(terminal.output()), 0);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "support/scratch_directory.h"
 #include "support/screen_test_fixture.h"
@@ -13,14 +14,7 @@
 namespace keytune::testing {
 
 class EditorTest : public ScreenTest {
- protected:
-  // The colour scheme, on a colour display, with an empty folder.
-  void SetUp() override;
-
-  void use_monochrome_scheme();
-  // USERCFG.TGM and CT.TGM with the default bytes.
-  void put_default_files();
-
+ public:
   // Queues named keys ("Down", "Enter", "Ctrl-X", "F10", or one character).
   EditorTest& press(std::initializer_list<std::string_view> names) {
     terminal.press(names);
@@ -31,6 +25,18 @@ class EditorTest : public ScreenTest {
     terminal.type(text);
     return *this;
   }
+  // Queues a check of the screen as it waits for the next key.
+  EditorTest& then(std::function<void()> check) {
+    terminal.check(std::move(check));
+    return *this;
+  }
+
+  // The colour scheme, on a colour display, with an empty folder.
+  void SetUp() override;
+
+  void use_monochrome_scheme();
+  // USERCFG.TGM and CT.TGM with the default bytes.
+  void put_default_files();
 
   // Runs the screen on the queued keys: true when it returned, false when
   // it waited for a key beyond the script. The cells then show the screen
