@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "config/file_store.h"
+#include "editors/contest_program/selection_list.h"
 #include "editors/global_options/global_options_editor.h"
 #include "editors/record_buffers.h"
 #include "tui/menu.h"
@@ -43,7 +44,7 @@ void main_menu() {
     const std::int16_t choice = menu_run();
     if (choice == MENU_ESCAPE) return;
     if (choice == 0 && !configure_global_options()) return;
-    // The contest-program selection is not wired yet: Enter redraws.
+    if (choice == 1) select_contest_program();
   }
 }
 

@@ -29,6 +29,7 @@ void reset_program_state() {
   reset_record_buffers();
   global_options_editor = GlobalOptionsEditorState{};
   contest_program_editor = ContestProgramEditorState{};
+  contest_program_selection = ContestProgramSelectionState{};
   cw_editor = CwEditorState{};
   file_faults = FileFaults{};
 }

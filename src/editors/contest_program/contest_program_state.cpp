@@ -3,5 +3,6 @@
 namespace keytune {
 
 ContestProgramEditorState contest_program_editor;
+ContestProgramSelectionState contest_program_selection;
 
 }  // namespace keytune
