@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tui/input_box.h"
+#include "tui/message_box.h"
 
 namespace keytune {
 
@@ -26,6 +27,17 @@ std::optional<long> ask_number(const char* prompt, long prefilled, std::uint16_t
   const char* entered = input_box(text, nullptr, prompt, width);
   if (entered == nullptr) return std::nullopt;
   return read_typed_number(entered);
+}
+
+std::optional<long> ask_number_within(const char* prompt, long prefilled, std::uint16_t width, long lowest,
+                                      long highest, const char* refusal) {
+  const auto number = ask_number(prompt, prefilled, width);
+  if (!number) return std::nullopt;
+  if (*number < lowest || *number > highest) {
+    error_box("%s", refusal);
+    return std::nullopt;
+  }
+  return number;
 }
 
 }  // namespace keytune

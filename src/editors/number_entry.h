@@ -13,4 +13,9 @@ long read_typed_number(const char* text);
 // value; none when the user pressed Esc.
 std::optional<long> ask_number(const char* prompt, long prefilled, std::uint16_t width);
 
+// As ask_number, for a number from lowest to highest: any other is refused
+// with the message in an error box, and none returned.
+std::optional<long> ask_number_within(const char* prompt, long prefilled, std::uint16_t width, long lowest,
+                                      long highest, const char* refusal);
+
 }  // namespace keytune

@@ -16,6 +16,7 @@
 #include "config/global_options.h"
 #include "config/morse_code.h"
 #include "config/record_image.h"
+#include "support/utf8_glyphs.h"
 #include "e2e/keytune_screens.h"
 #include "e2e/terminal_modes.h"
 
@@ -30,17 +31,6 @@ struct GoldenScreen {
   std::vector<std::vector<std::uint8_t>> attributes;
 };
 
-std::vector<std::string> utf8_glyphs(const std::string& row) {
-  std::vector<std::string> glyphs;
-  for (std::size_t i = 0; i < row.size();) {
-    const auto lead = static_cast<unsigned char>(row[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    glyphs.push_back(row.substr(i, length));
-    i += length;
-  }
-  return glyphs;
-}
-
 GoldenScreen read_golden_screen(const std::string& name) {
   std::ifstream file(std::string(KEYTUNE_GOLDEN_DIR) + "/" + name + ".screen");
   GoldenScreen golden;
@@ -48,7 +38,7 @@ GoldenScreen read_golden_screen(const std::string& name) {
   std::getline(file, line);
   std::sscanf(line.c_str(), "cursor %d,%d", &golden.cursor.column, &golden.cursor.row);
   for (int row = 0; row < 25 && std::getline(file, line); ++row) {
-    golden.glyphs.push_back(utf8_glyphs(line.substr(0, line.size() - 1)));
+    golden.glyphs.push_back(testing::utf8_glyphs(line.substr(0, line.size() - 1)));
   }
   for (int row = 0; row < 25 && std::getline(file, line); ++row) {
     std::vector<std::uint8_t> attributes;

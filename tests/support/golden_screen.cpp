@@ -9,6 +9,7 @@
 
 #include "platform/console.h"
 #include "platform/cp437.h"
+#include "support/utf8_glyphs.h"
 
 namespace keytune::testing {
 namespace {
@@ -34,18 +35,8 @@ std::string carets(const std::string& expected, const std::string& actual, bool 
   std::string marks;
   if (glyph_row) {
     // Compare glyph by glyph: the rows are UTF-8.
-    auto glyphs = [](const std::string& row) {
-      std::vector<std::string> out;
-      for (std::size_t i = 0; i < row.size();) {
-        const auto lead = static_cast<unsigned char>(row[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        out.push_back(row.substr(i, length));
-        i += length;
-      }
-      return out;
-    };
-    const auto e = glyphs(expected);
-    const auto a = glyphs(actual);
+    const auto e = utf8_glyphs(expected);
+    const auto a = utf8_glyphs(actual);
     for (std::size_t i = 0; i < std::max(e.size(), a.size()); ++i) {
       marks += i < e.size() && i < a.size() && e[i] == a[i] ? ' ' : '^';
     }

@@ -8,7 +8,6 @@
 #include "editors/key_sequence.h"
 #include "editors/number_entry.h"
 #include "tui/input_box.h"
-#include "tui/message_box.h"
 
 namespace keytune {
 namespace {
@@ -81,12 +80,9 @@ ActionResult enter_copy_spaces(ContestProgramConfig& record) {
     record.copy_spaces = 0;
     return ActionResult::LINE_CHANGED;
   }
-  const auto length = ask_number("Space's length (in dits):", record.space_length, 2);
+  const auto length = ask_number_within("Space's length (in dits):", record.space_length, 2, 4, 15,
+                                        "Space's length must be between 4 and 15 dits!");
   if (!length) return ActionResult::NOTHING;
-  if (*length < 4 || *length > 15) {
-    error_box("Space's length must be between 4 and 15 dits!");
-    return ActionResult::NOTHING;
-  }
   if (capture_key("Hit the key to use as a 'space'", record.space_key) != 0) return ActionResult::NOTHING;
   record.copy_spaces = 1;
   record.space_length = static_cast<std::uint8_t>(*length);

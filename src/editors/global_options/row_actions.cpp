@@ -97,12 +97,9 @@ ActionResult enter_disable_key(GlobalOptions& options) {
 
 ActionResult enter_wait_after_599(GlobalOptions& options) {
   const long current = options.wait_after_599 == DEFAULT_BYTE ? 7 : options.wait_after_599;
-  const auto dits = ask_number("Enter the time (in dits):", current, 2);
+  const auto dits =
+      ask_number_within("Enter the time (in dits):", current, 2, 0, 32, "The time must be between 0 and 32 dits!");
   if (!dits) return ActionResult::NOTHING;
-  if (*dits < 0 || *dits > 32) {
-    error_box("The time must be between 0 and 32 dits!");
-    return ActionResult::NOTHING;
-  }
   options.wait_after_599 = static_cast<std::int8_t>(*dits);
   return ActionResult::LINE_CHANGED;
 }
@@ -122,12 +119,9 @@ ActionResult enter_init_delay(GlobalOptions& options) {
 
 ActionResult enter_cw_speed(GlobalOptions& options) {
   const long current = options.default_cw_speed == DEFAULT_NUMBER ? 28 : options.default_cw_speed;
-  const auto speed = ask_number("Enter the CW-speed (in wpm):", current, 2);
+  const auto speed = ask_number_within("Enter the CW-speed (in wpm):", current, 2, 12, 50,
+                                       "The CW-speed must be between 12 and 50 wpm!");
   if (!speed) return ActionResult::NOTHING;
-  if (*speed < 12 || *speed > 50) {
-    error_box("The CW-speed must be between 12 and 50 wpm!");
-    return ActionResult::NOTHING;
-  }
   options.default_cw_speed = static_cast<std::int16_t>(*speed);
   return ActionResult::LINE_CHANGED;
 }
