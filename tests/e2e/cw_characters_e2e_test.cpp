@@ -16,9 +16,9 @@
 #include "config/global_options.h"
 #include "config/morse_code.h"
 #include "config/record_image.h"
-#include "support/utf8_glyphs.h"
 #include "e2e/keytune_screens.h"
 #include "e2e/terminal_modes.h"
+#include "support/utf8_glyphs.h"
 
 namespace keytune::e2e {
 namespace {
