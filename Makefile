@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize bench install build clean
+.PHONY: run test test-sanitize bench screenshots install build clean
 
 run: build
 	mkdir -p "$(DIR)"
@@ -32,6 +32,13 @@ bench:
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKEYTUNE_BENCHMARKS=ON
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	$(BUILD)-bench/bench/keytune_bench
+
+# The pictures of the screens in docs/screens, taken from the real program.
+screenshots:
+	scripts/bootstrap.sh test
+	cmake -S . -B $(BUILD)-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKEYTUNE_TESTS=ON
+	cmake --build $(BUILD)-test -j $(JOBS) --target keytune_screenshots
+	$(BUILD)-test/tests/keytune_screenshots docs/screens
 
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/title.h"
 #include "e2e/option_list_lines.h"
+#include "tui/title.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/screen_writer.h"

@@ -2,10 +2,13 @@
 
 #include <cstdio>
 
-#include "app/title.h"
 #include "config/file_store.h"
+#include "editors/contest_program/selection_list.h"
+#include "editors/global_options/global_options_editor.h"
+#include "editors/record_buffers.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
+#include "tui/title.h"
 
 namespace keytune {
 namespace {
@@ -13,6 +16,17 @@ namespace {
 constexpr const char* HEADING = "Select which options to configure:";
 constexpr const char* ITEMS[] = {"Global options (USERCFG.TGM)", "Contest-program specific options"};
 constexpr std::uint16_t BAR_WIDTH = 35;
+
+// Loads, edits and saves USERCFG.TGM; false when it cannot be read, which
+// ends the program. A save that fails goes back into the editor with the
+// edits, so that they can be saved again or dropped.
+bool configure_global_options() {
+  if (load_global_options(global_options_buffer) != 0) return false;
+  const GlobalOptions saved = global_options_buffer;
+  int save = edit_global_options(0, nullptr);
+  while (save != 0 && save_global_options(global_options_buffer) != 0) save = resume_global_options(saved);
+  return true;
+}
 
 }  // namespace
 
@@ -29,10 +43,8 @@ void main_menu() {
     draw_main_menu();
     const std::int16_t choice = menu_run();
     if (choice == MENU_ESCAPE) return;
-    // An unreadable USERCFG.TGM ends the program once its error box is
-    // acknowledged. The global options editor and the contest-program
-    // selection are not reachable yet: otherwise Enter redraws the menu.
-    if (choice == 0 && load_global_options(global_options_buffer) != 0) return;
+    if (choice == 0 && !configure_global_options()) return;
+    if (choice == 1) select_contest_program();
   }
 }
 

@@ -1,7 +1,7 @@
 #include "app/program.h"
 
 #include "app/main_menu.h"
-#include "config/start_up_check.h"
+#include "app/start_up_check.h"
 #include "platform/console.h"
 #include "platform/process.h"
 #include "tui/screen.h"

@@ -19,7 +19,7 @@ inline constexpr std::int16_t SPEED_NOT_DISPLAYED = 255;  // in speed_display_x
 inline constexpr std::int16_t CALL_FIELD_NOT_READ = 255;  // in call_field_x
 
 struct TrappedKey {
-  le_u16 key;  // 0: the entry is unused
+  le_u16 key;                                // 0: the entry is unused
   le_u16 sequence[TRAPPED_SEQUENCE_LENGTH];  // ended by 0 or after 4 keys
 };
 

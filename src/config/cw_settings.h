@@ -43,6 +43,11 @@ static_assert(offsetof(CwSettings, cw_table) == 0x045 - 0x043);
 static_assert(offsetof(CwSettings, user_cw_chars) == 0x145 - 0x043);
 static_assert(offsetof(CwSettings, key_sequences) == 0x185 - 0x043);
 
+// Whether a CW key value types key sequence value - KEY_SEQ_REF.
+constexpr bool is_key_sequence_ref(std::uint16_t value) {
+  return value >= KEY_SEQ_REF && value < KEY_SEQ_REF + KEY_SEQUENCE_COUNT;
+}
+
 constexpr bool in_cw_table(MorseCode code) { return code >= FIRST_TABLE_CODE; }
 constexpr int cw_table_index(MorseCode code) { return code - FIRST_TABLE_CODE; }
 

@@ -11,6 +11,7 @@ struct TableDefault {
   char key;
 };
 
+// clang-format off
 constexpr TableDefault DEFAULT_TABLE[] = {
     {".", 'E'},      {"-", 'T'},      {"..", 'I'},     {".-", 'A'},     {"-.", 'N'},     {"--", 'M'},
     {"...", 'S'},    {"..-", 'U'},    {".-.", 'R'},    {".--", 'W'},    {"-..", 'D'},    {"-.-", 'K'},
@@ -21,14 +22,17 @@ constexpr TableDefault DEFAULT_TABLE[] = {
     {"-..-.", '/'},  {"..--..", '?'},
 };
 
+// clang-format on
+
 struct UserDefault {
   std::string_view code;
   std::uint16_t key;
 };
 
 constexpr UserDefault DEFAULT_USER_CHARS[] = {
-    {"-.-.--.-", KEY_SEQ_REF + 0}, {"-..-..--.", KEY_SEQ_REF + 1}, {"-..-.--", KEY_SEQ_REF + 2},
-    {"----.-", KEY_SEQ_REF + 3},   {"...-.-.", 0x000D},
+    {"-.-.--.-", KEY_SEQ_REF + 0}, {"-..-..--.", KEY_SEQ_REF + 1},
+    {"-..-.--", KEY_SEQ_REF + 2},  {"----.-", KEY_SEQ_REF + 3},
+    {"...-.-.", 0x000D},
 };
 
 constexpr KeyCode ALT_K = 0x2500;
@@ -98,7 +102,5 @@ constexpr GlobalOptions default_global_options() {
 }  // namespace
 
 constinit const GlobalOptions DEFAULT_GLOBAL_OPTIONS = default_global_options();
-
-GlobalOptions global_options_buffer{};
 
 }  // namespace keytune

@@ -16,12 +16,8 @@ int save_record(const char* file_name, Record& record, SettingsOf settings_of) {
   Record prepared = record;
   normalise_cw_table(settings_of(prepared));
   switch (replace_file(file_name, image_bytes(prepared))) {
-    case WriteResult::written:
-      record = prepared;
-      return 0;
-    case WriteResult::cannot_create:
-      error_box("Error creating file %s!", file_name);
-      return 1;
+    case WriteResult::written: record = prepared; return 0;
+    case WriteResult::cannot_create: error_box("Error creating file %s!", file_name); return 1;
     case WriteResult::cannot_write:
       record = prepared;
       error_box("Error writing file %s!", file_name);
@@ -36,25 +32,19 @@ int save_record(const char* file_name, Record& record, SettingsOf settings_of) {
 // it only with a whole record).
 int load_global_options(GlobalOptions& destination) {
   switch (read_file_prefix(GLOBAL_OPTIONS_FILE, image_bytes(destination))) {
-    case ReadResult::read:
-      return 0;
-    case ReadResult::cannot_open:
-      error_box("Error opening file %s!", GLOBAL_OPTIONS_FILE);
-      return 1;
-    case ReadResult::too_short:
-      error_box("Error reading file %s!", GLOBAL_OPTIONS_FILE);
-      return 1;
+    case ReadResult::read: return 0;
+    case ReadResult::no_file:
+    case ReadResult::unreadable: error_box("Error opening file %s!", GLOBAL_OPTIONS_FILE); return 1;
+    case ReadResult::too_short: error_box("Error reading file %s!", GLOBAL_OPTIONS_FILE); return 1;
   }
   return 1;
 }
 
 int load_contest_program(const char* file_name, ContestProgramConfig& destination) {
   switch (read_file_prefix(file_name, image_bytes(destination))) {
-    case ReadResult::read:
-      return 0;
-    case ReadResult::cannot_open:
-      error_box("Error opening file %s!", file_name);
-      return 1;
+    case ReadResult::read: return 0;
+    case ReadResult::no_file:
+    case ReadResult::unreadable: error_box("Error opening file %s!", file_name); return 1;
     case ReadResult::too_short:
       // "fle" is how users have always seen this message.
       error_box("Error reading fle %s!", file_name);

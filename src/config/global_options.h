@@ -10,9 +10,9 @@
 namespace keytune {
 
 struct PortConnection {
-  le_i16 port_kind;  // 0 not connected, 1 LPT, 2 (or any other) COM
-  le_u16 port_number;  // 0..3 for LPT1..4 or COM1..4
-  std::uint8_t pin;  // bit of the signal in the port's status register
+  le_i16 port_kind;       // 0 not connected, 1 LPT, 2 (or any other) COM
+  le_u16 port_number;     // 0..3 for LPT1..4 or COM1..4
+  std::uint8_t pin;       // bit of the signal in the port's status register
   std::uint8_t polarity;  // 0: on when the signal reads 0
 };
 
@@ -66,8 +66,5 @@ inline constexpr std::int8_t DEFAULT_BYTE = -1;
 inline constexpr std::int16_t DEFAULT_PORT_KIND = -1;
 
 extern const GlobalOptions DEFAULT_GLOBAL_OPTIONS;
-
-// The one record through which options pass to and from the global options editor.
-extern GlobalOptions global_options_buffer;
 
 }  // namespace keytune

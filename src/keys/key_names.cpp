@@ -4,6 +4,7 @@
 
 namespace keytune {
 
+// clang-format off
 const char EXTENDED_KEY_NAMES[EXTENDED_KEY_COUNT][17] = {
     "NONE", "UNKN", "UNKN",
     "NONE",  // Ctrl-2, the key that delivers the character code 0
@@ -38,6 +39,8 @@ const char CONTROL_KEY_NAMES[CONTROL_KEY_COUNT][8] = {
     "Ctrl-X", "Ctrl-Y", "Ctrl-Z", "ESC",    "UNKN",   "UNKN",   "UNKN",   "UNKN",
     "Space",
 };
+
+// clang-format on
 
 namespace {
 

@@ -12,22 +12,25 @@ namespace keytune {
 
 enum class ReadResult {
   read,
-  cannot_open,  // missing, not a regular file, unreadable, or not a plain name
-  too_short,    // opened, but the whole prefix could not be read
+  no_file,     // nothing of that name, a dangling link, no regular file, or not a plain name
+  unreadable,  // a regular file is there, but this user may not open it
+  too_short,   // opened, but the whole prefix could not be read
 };
 
 enum class WriteResult {
   written,
-  cannot_create,  // not a plain name, not a regular file, or no temporary file
-  cannot_write,   // writing, flushing or renaming failed; the old file is as it was
+  cannot_create,  // not a plain name, not a regular file, may not be written, or taken
+  cannot_write,   // writing, flushing or naming failed; the old file is as it was
 };
 
-// Faults that tests inject into replace_file; all off in the program.
+// Faults that tests inject into the writes; all off in the program.
 struct FileFaults {
   bool fail_create = false;
   long fail_write_after_bytes = -1;  // a write of more bytes stops after these, then fails
   bool fail_sync = false;
   bool fail_rename = false;
+  bool noreplace_rename_unsupported = false;  // as on a file system without a rename that refuses to replace
+  void (*before_naming)() = nullptr;  // when the written file is about to take its name, as another program might act
 };
 
 extern FileFaults file_faults;
@@ -37,12 +40,30 @@ extern FileFaults file_faults;
 ReadResult read_file_prefix(std::string_view name, std::span<std::byte> destination);
 
 // Replaces the file's whole content atomically: the file keeps its host
-// spelling and mode, and is never left cut short.
+// spelling and mode, its owner and group as far as this user may set them,
+// and is never left cut short. A symbolic
+// link stays a link and the file it names is replaced. Where no file has
+// the name, creates it as create_file does.
 WriteResult replace_file(std::string_view name, std::span<const std::byte> content);
+
+// Whether the directory holds an entry of this name, of any kind, looked
+// up as read_file_prefix looks it up.
+bool file_exists(std::string_view name);
+
+// Whether DOS could have given the name (1-8 characters, a point, 1-3
+// characters, all from the DOS name set): the names the search shows.
+bool is_dos_file_name(std::string_view name);
+
+// Creates the file with the content, with the mode an ordinary create
+// gives. Fails with cannot_create, and changes nothing, where anything has
+// the name in any spelling, even when it appears while the file is being
+// written, and where the folder cannot be listed to tell.
+WriteResult create_file(std::string_view name, std::span<const std::byte> content);
 
 // The regular files that match "*.EXT" or "NAME.EXT", in upper case and in
 // byte order, each 8.3 name once. Hidden files and names that are not 8.3
-// names are not shown.
+// names are not shown. Of a folder that cannot be listed, only what could
+// be read is shown.
 std::vector<std::string> find_files(std::string_view pattern);
 
 }  // namespace keytune

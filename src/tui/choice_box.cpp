@@ -1,7 +1,6 @@
 #include "tui/choice_box.h"
 
-#include "platform/bios_keys.h"
-#include "platform/keyboard.h"
+#include "tui/read_key.h"
 #include "tui/screen.h"
 #include "tui/window.h"
 
@@ -18,9 +17,6 @@ constexpr int BAR_FIRST_COLUMN = WINDOW_LEFT + 1;
 constexpr int BAR_LAST_COLUMN = WINDOW_LEFT + WINDOW_WIDTH + 1;
 constexpr int FIRST_ROW = WINDOW_TOP + 1;
 
-constexpr int ENTER = 13;
-constexpr int ESC = 27;
-
 }  // namespace
 
 void choice_mark_row(std::uint16_t row) {
@@ -31,7 +27,7 @@ void choice_mark_row(std::uint16_t row) {
 
 std::uint16_t choice_box(const char (*items)[CHOICE_ITEM_SIZE], std::uint16_t count, const char* title,
                          std::uint16_t initial) {
-  window_open(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, static_cast<std::int16_t>(count), title, 0);
+  window_open(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, static_cast<std::int16_t>(count), title, WindowStyle::NORMAL);
   for (std::uint16_t i = 0; i < count; ++i) {
     screen_print(1, static_cast<std::int16_t>(i), "%.*s", static_cast<int>(CHOICE_ITEM_SIZE - 1), items[i]);
   }
@@ -39,17 +35,16 @@ std::uint16_t choice_box(const char (*items)[CHOICE_ITEM_SIZE], std::uint16_t co
   choice_mark_row(chosen);
   std::uint16_t result = CHOICE_CANCELLED;
   for (;;) {
-    const int key = key_read();
-    if (key == ENTER) {
+    const KeyCode key = read_key();
+    if (key == KEY_ENTER) {
       result = chosen;
       break;
     }
-    if (key == ESC) break;
-    if (key != 0) continue;
-    const int scan_code = key_read();
+    if (key == KEY_ESC) break;
+    if (!is_extended_key(key)) continue;
     choice_mark_row(chosen);
-    if (scan_code == scan::UP && chosen > 0) --chosen;
-    if (scan_code == scan::DOWN && chosen + 1 < count) ++chosen;
+    if (key == KEY_UP && chosen > 0) --chosen;
+    if (key == KEY_DOWN && chosen + 1 < count) ++chosen;
     choice_mark_row(chosen);
   }
   window_close();

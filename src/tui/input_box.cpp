@@ -19,7 +19,7 @@ const char* input_box(const char* prefilled, const char* title, const char* prom
   // A blank before the prompt, one between it and the field, and the field's blank cell.
   const int interior_width = static_cast<int>(std::strlen(prompt)) + width + 3;
   window_open(static_cast<std::int16_t>((SCREEN_COLUMNS - interior_width) / 2), WINDOW_TOP,
-              static_cast<std::int16_t>(interior_width), WINDOW_HEIGHT, title, 0);
+              static_cast<std::int16_t>(interior_width), WINDOW_HEIGHT, title, WindowStyle::NORMAL);
   screen_print(1, 1, "%s", prompt);
   screen_print(KEEP, KEEP, " ");
   const char* result = line_edit(prefilled, width);

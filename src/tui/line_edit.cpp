@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/bios_keys.h"
 #include "platform/console.h"
-#include "platform/keyboard.h"
 #include "platform/text_memory.h"
 #include "tui/colour_scheme.h"
+#include "tui/read_key.h"
 #include "tui/screen.h"
 
 namespace keytune {
@@ -14,10 +13,6 @@ namespace keytune {
 LineEditState line_edit_state;
 
 namespace {
-
-constexpr int ENTER = 13;
-constexpr int ESC = 27;
-constexpr int BACKSPACE = 8;
 
 // The field's cells, counted from its origin; position width is the blank
 // cell after the last one that holds text.
@@ -96,18 +91,18 @@ const char* accept(const Field& field) {
   return finish(line_edit_state.result.data());
 }
 
-void edit_key(Field& field, int& position, int scan_code) {
-  switch (scan_code) {
-    case scan::HOME: position = 0; break;
-    case scan::LEFT:
+void edit_key(Field& field, int& position, KeyCode key) {
+  switch (key) {
+    case KEY_HOME: position = 0; break;
+    case KEY_LEFT:
       if (position > 0) --position;
       break;
-    case scan::RIGHT:
+    case KEY_RIGHT:
       if (position < field.width()) ++position;
       break;
-    case scan::END: position = field.text_end(); break;
-    case scan::INSERT: line_edit_state.insert_mode = static_cast<std::uint16_t>(1 - line_edit_state.insert_mode); break;
-    case scan::DELETE: field.pull_left(position); break;
+    case KEY_END: position = field.text_end(); break;
+    case KEY_INSERT: line_edit_state.insert_mode = static_cast<std::uint16_t>(1 - line_edit_state.insert_mode); break;
+    case KEY_DELETE: field.pull_left(position); break;
     default: break;
   }
 }
@@ -128,14 +123,14 @@ const char* line_edit(const char* prefilled, std::uint16_t width) {
   int position = 0;
   for (;;) {
     field.place_cursor(position);
-    const int key = key_read();
-    if (key == ENTER) return accept(field);
-    if (key == ESC) return finish(nullptr);
+    const KeyCode key = read_key();
+    if (key == KEY_ENTER) return accept(field);
+    if (key == KEY_ESC) return finish(nullptr);
 
-    if (key == BACKSPACE) {
+    if (key == KEY_BACKSPACE) {
       if (position > 0) field.pull_left(--position);
-    } else if (key == 0) {
-      edit_key(field, position, key_read());
+    } else if (is_extended_key(key)) {
+      edit_key(field, position, key);
     } else if (position < field.width()) {
       if (line_edit_state.insert_mode != 0) field.push_right(position);
       field.write(position, static_cast<std::uint8_t>(key), print_attribute());

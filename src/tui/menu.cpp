@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/bios_keys.h"
-#include "platform/keyboard.h"
+#include "tui/read_key.h"
 #include "tui/screen.h"
 
 namespace keytune {
 
-char menu_items[MENU_ITEM_COUNT][MENU_ITEM_LENGTH];
+MenuItems menu_items;
 MenuState menu_state;
 
 namespace {
@@ -21,11 +20,11 @@ constexpr int SHOWN_LENGTH = 60;
 constexpr std::uint8_t UP_MARK = 30;
 constexpr std::uint8_t DOWN_MARK = 31;
 
-std::int16_t& cursor() { return menu_state.menu_cursor[menu_state.level]; }
-std::int16_t& top() { return menu_state.menu_top[menu_state.level]; }
+int& cursor() { return menu_state.menu_cursor[menu_state.level]; }
+int& top() { return menu_state.menu_top[menu_state.level]; }
 
 void draw_item(int item) {
-  if (item < 0 || item >= MENU_ITEM_COUNT) return;
+  if (item < 0 || static_cast<std::size_t>(item) >= menu_items.size()) return;
   const int row = FIRST_ROW + item - top();
   const char* line = menu_items[item];
   std::uint8_t attribute = colour(COLOUR_SCREEN);
@@ -40,14 +39,14 @@ void draw_item(int item) {
 
 }  // namespace
 
-void menu_setup(std::uint16_t level, std::uint16_t count, std::uint16_t width) {
+void menu_setup(std::uint16_t level, int count, std::uint16_t width) {
   menu_state.level = level;
   menu_state.count = count;
   menu_state.width = width;
   menu_draw(-1);
 }
 
-void menu_draw(std::int16_t item) {
+void menu_draw(int item) {
   if (item != -1) {
     draw_item(item);
     return;
@@ -65,32 +64,22 @@ void menu_mark_row(int visible_row) {
   cursor_to(TEXT_COLUMN, static_cast<std::int16_t>(row));
 }
 
-std::int16_t menu_run() {
+MenuChoice menu_choose() {
   for (;;) {
     menu_mark_row(cursor());
-    for (;;) {
-      const int key = key_read();
-      if (key == 13) {
-        menu_mark_row(cursor());
-        return static_cast<std::int16_t>(top() + cursor());
-      }
-      if (key == ' ') {
-        menu_mark_row(cursor());
-        return static_cast<std::int16_t>(top() + cursor() + MENU_SPACE);
-      }
-      if (key == 27) {
-        menu_mark_row(cursor());
-        return MENU_ESCAPE;
-      }
-      if (key == 0) break;
-    }
+    KeyCode key = read_key();
+    // Other ordinary keys leave the bar where it is.
+    while (!is_extended_key(key) && key != KEY_ENTER && key != KEY_SPACE && key != KEY_ESC) key = read_key();
     menu_mark_row(cursor());
-    const int scan_code = key_read();
-    if (scan_code == scan::F2) {
+    const int item = top() + cursor();
+    if (key == KEY_ENTER) return {MenuChoice::Kind::ENTER, item};
+    if (key == KEY_SPACE) return {MenuChoice::Kind::SPACE, item};
+    if (key == KEY_ESC) return {MenuChoice::Kind::ESCAPE, item};
+    if (key == KEY_F2) {
       set_colour_flag(static_cast<std::uint16_t>(1 - screen_state.colour_flag));
-      return MENU_SCHEME_SWITCHED;
+      return {MenuChoice::Kind::SCHEME_SWITCHED, item};
     }
-    if (scan_code == scan::UP) {
+    if (key == KEY_UP) {
       if (--cursor() < 0) {
         cursor() = 0;
         if (top() > 0) {
@@ -98,9 +87,9 @@ std::int16_t menu_run() {
           menu_draw(-1);
         }
       }
-    } else if (scan_code == scan::DOWN) {
+    } else if (key == KEY_DOWN) {
       ++cursor();
-      if (cursor() < MENU_VISIBLE_ROWS && cursor() >= menu_state.count) cursor() = static_cast<std::int16_t>(menu_state.count - 1);
+      if (cursor() < MENU_VISIBLE_ROWS && cursor() >= menu_state.count) cursor() = menu_state.count - 1;
       if (cursor() == MENU_VISIBLE_ROWS) {
         cursor() = MENU_VISIBLE_ROWS - 1;
         if (top() + MENU_VISIBLE_ROWS < menu_state.count) {
@@ -110,6 +99,27 @@ std::int16_t menu_run() {
       }
     }
   }
+}
+
+std::int16_t menu_run() {
+  const MenuChoice choice = menu_choose();
+  switch (choice.kind) {
+    case MenuChoice::Kind::ENTER: return static_cast<std::int16_t>(choice.item);
+    case MenuChoice::Kind::SPACE: return static_cast<std::int16_t>(MENU_SPACE + choice.item);
+    case MenuChoice::Kind::ESCAPE: return MENU_ESCAPE;
+    case MenuChoice::Kind::SCHEME_SWITCHED: return MENU_SCHEME_SWITCHED;
+  }
+  return MENU_ESCAPE;
+}
+
+// The bar below the list can only follow a shrinking list; the last page
+// is shown with the bar on its last item.
+void menu_keep_bar_within(std::uint16_t level, int count) {
+  int& level_cursor = menu_state.menu_cursor[level];
+  int& level_top = menu_state.menu_top[level];
+  if (level_top + level_cursor < count) return;
+  level_top = std::max(0, count - MENU_VISIBLE_ROWS);
+  level_cursor = count - 1 - level_top;
 }
 
 }  // namespace keytune

@@ -1,12 +1,14 @@
 #pragma once
-// The option list menu that every list screen runs: up to 64 text lines,
-// 15 of them visible on rows 7-21, with a highlight bar moved by the arrows.
+// The option list menu that every list screen runs: text lines, 15 of them
+// visible on rows 7-21, with a highlight bar moved by the arrows.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace keytune {
 
-inline constexpr int MENU_ITEM_COUNT = 64;
+inline constexpr int MENU_ITEM_COUNT = 64;  // lines always there; a list may make room for more
 inline constexpr int MENU_ITEM_LENGTH = 80;
 inline constexpr int MENU_LEVELS = 5;
 inline constexpr int MENU_VISIBLE_ROWS = 15;
@@ -16,26 +18,61 @@ inline constexpr std::int16_t MENU_ESCAPE = -1;
 inline constexpr std::int16_t MENU_SCHEME_SWITCHED = 255;
 inline constexpr std::int16_t MENU_SPACE = 256;  // added to the item index
 
-extern char menu_items[MENU_ITEM_COUNT][MENU_ITEM_LENGTH];
+// The lines of the list screen now shown, each a zero-terminated text.
+class MenuItems {
+ public:
+  MenuItems() : lines_(MENU_ITEM_COUNT) {}
+
+  char (&operator[](std::size_t item))[MENU_ITEM_LENGTH] { return lines_[item].text; }
+  const char (&operator[](std::size_t item) const)[MENU_ITEM_LENGTH] { return lines_[item].text; }
+  std::size_t size() const { return lines_.size(); }
+  // Makes room for at least count lines; new lines are empty.
+  void make_room(std::size_t count) {
+    if (count > lines_.size()) lines_.resize(count);
+  }
+  // Back to MENU_ITEM_COUNT empty lines.
+  void clear() { lines_.assign(MENU_ITEM_COUNT, Line{}); }
+
+ private:
+  struct Line {
+    char text[MENU_ITEM_LENGTH] = {};
+  };
+  std::vector<Line> lines_;
+};
+
+extern MenuItems menu_items;
 
 struct MenuState {
   std::uint16_t level = 0;
-  std::uint16_t count = 1;
+  int count = 1;
   std::uint16_t width = 0;
   // Per level, kept for the whole run: the visible row of the bar and the
   // item on the first visible row.
-  std::array<std::int16_t, MENU_LEVELS> menu_cursor{};
-  std::array<std::int16_t, MENU_LEVELS> menu_top{};
+  std::array<int, MENU_LEVELS> menu_cursor{};
+  std::array<int, MENU_LEVELS> menu_top{};
 };
 
 extern MenuState menu_state;
 
-void menu_setup(std::uint16_t level, std::uint16_t count, std::uint16_t width);
+void menu_setup(std::uint16_t level, int count, std::uint16_t width);
 // Draws one item, or every visible one and the scroll marks for -1.
-void menu_draw(std::int16_t item);
+void menu_draw(int item);
 void menu_mark_row(int visible_row);
-// The item index on Enter, MENU_SPACE + index on Space, MENU_ESCAPE on Esc,
+
+// What the user did in the menu; the bar is removed in every case.
+struct MenuChoice {
+  enum class Kind { ENTER, SPACE, ESCAPE, SCHEME_SWITCHED } kind;
+  int item;  // the item under the bar
+};
+MenuChoice menu_choose();
+
+// menu_choose as one number, for lists of at most 255 items: the item index
+// on Enter, MENU_SPACE + index on Space, MENU_ESCAPE on Esc,
 // MENU_SCHEME_SWITCHED after F2 (the caller redraws its screen).
 std::int16_t menu_run();
+
+// Moves the remembered bar of a level onto the last of count items when
+// the list became shorter than where it stood.
+void menu_keep_bar_within(std::uint16_t level, int count);
 
 }  // namespace keytune

@@ -3,9 +3,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "tui/beep.h"
+#include "tui/read_key.h"
 #include "tui/screen.h"
 #include "tui/window.h"
 
@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::size_t MESSAGE_BUFFER_SIZE = 128;
 constexpr unsigned ECHO_PAUSE_MS = 100;
-constexpr int ESC = 27;
 
 struct MessageBoxLayout {
   std::int16_t x;
@@ -40,21 +39,16 @@ constexpr std::int16_t CONFIRM_HEIGHT = 3;
   std::vsnprintf(buffer, sizeof buffer, format, arguments);
 }
 
-// Any key, an extended one read whole.
-void wait_any_key() {
-  if (key_read() == 0) key_read();
-}
-
 [[gnu::format(printf, 2, 0)]] void message_box(const MessageBoxLayout& layout, const char* format, va_list arguments) {
   const std::uint16_t remembered_colour = screen_state.print_colour;
   char message[MESSAGE_BUFFER_SIZE];
   format_message(message, format, arguments);
-  window_open(layout.x, layout.y, layout.width, layout.height, layout.title, 1);
+  window_open(layout.x, layout.y, layout.width, layout.height, layout.title, WindowStyle::ERROR);
   beep(layout.beeps);
   set_print_colour(colour(COLOUR_ERROR_WINDOW));
   screen_print(1, 0, "%s", message);
   screen_print(KEEP, KEEP, "\n ");
-  wait_any_key();
+  read_key();
   window_close();
   set_print_colour(remembered_colour);
 }
@@ -76,7 +70,7 @@ void warning_box(const char* format, ...) {
 }
 
 std::uint16_t confirm_box(std::uint16_t mode, const char* title, const char* format, ...) {
-  window_open(CONFIRM_X, CONFIRM_Y, CONFIRM_WIDTH, CONFIRM_HEIGHT, title, 0);
+  window_open(CONFIRM_X, CONFIRM_Y, CONFIRM_WIDTH, CONFIRM_HEIGHT, title, WindowStyle::NORMAL);
   char question[MESSAGE_BUFFER_SIZE];
   va_list arguments;
   va_start(arguments, format);
@@ -87,11 +81,11 @@ std::uint16_t confirm_box(std::uint16_t mode, const char* title, const char* for
   screen_print(KEEP, KEEP, "  ");
   cursor_to(static_cast<std::int16_t>(screen_state.print_column - 1), screen_state.print_row);
 
-  int key = 0;
-  while ((key = key_read()) == 0) key_read();
+  KeyCode key = read_key();
+  while (is_extended_key(key)) key = read_key();
 
   std::uint16_t answer = CONFIRM_CANCELLED;
-  if ((mode & CONFIRM_ESC_ALLOWED) == 0 || key != ESC) {
+  if ((mode & CONFIRM_ESC_ALLOWED) == 0 || key != KEY_ESC) {
     screen_print(KEEP, KEEP, "%c", key);
     delay_ms(ECHO_PAUSE_MS);
     if ((mode & 0x7F) == CONFIRM_DEFAULT_YES) {

@@ -1,8 +1,7 @@
 #include "tui/option_row.h"
 
-#include "platform/bios_keys.h"
 #include "platform/console.h"
-#include "platform/keyboard.h"
+#include "tui/read_key.h"
 #include "tui/screen.h"
 
 namespace keytune {
@@ -10,9 +9,6 @@ namespace keytune {
 OptionRowState option_row_state;
 
 namespace {
-
-constexpr int ENTER = 13;
-constexpr int ESC = 27;
 
 void build_word_table(const char* words) {
   OptionRowState& state = option_row_state;
@@ -53,17 +49,15 @@ std::int16_t option_row_select(std::int16_t column, std::int16_t row, std::int16
   option_row_mark(column, row, chosen);
   const auto last_word = static_cast<std::int16_t>(option_row_state.word_count - 1);
   for (;;) {
-    const int key = key_read();
-    if (key == ENTER) return chosen;
-    if (key == ESC) return OPTION_ROW_CANCELLED;
-    if (key != 0) continue;
+    const KeyCode key = read_key();
+    if (key == KEY_ENTER || key == KEY_DOWN) return chosen;
+    if (key == KEY_ESC) return OPTION_ROW_CANCELLED;
     std::int16_t next = chosen;
-    switch (key_read()) {
-      case scan::DOWN: return chosen;
-      case scan::HOME: next = 0; break;
-      case scan::LEFT: next = chosen > 0 ? static_cast<std::int16_t>(chosen - 1) : chosen; break;
-      case scan::RIGHT: next = chosen < last_word ? static_cast<std::int16_t>(chosen + 1) : chosen; break;
-      case scan::END: next = last_word; break;
+    switch (key) {
+      case KEY_HOME: next = 0; break;
+      case KEY_LEFT: next = chosen > 0 ? static_cast<std::int16_t>(chosen - 1) : chosen; break;
+      case KEY_RIGHT: next = chosen < last_word ? static_cast<std::int16_t>(chosen + 1) : chosen; break;
+      case KEY_END: next = last_word; break;
       default: continue;
     }
     option_row_mark(column, row, chosen);

@@ -41,7 +41,8 @@ void append_converted(Writer& writer, const std::string& spec, const int* star_v
   int written = 0;
   if (star_count == 0) written = std::snprintf(piece, sizeof piece, spec.c_str(), value);
   if (star_count == 1) written = std::snprintf(piece, sizeof piece, spec.c_str(), star_values[0], value);
-  if (star_count == 2) written = std::snprintf(piece, sizeof piece, spec.c_str(), star_values[0], star_values[1], value);
+  if (star_count == 2)
+    written = std::snprintf(piece, sizeof piece, spec.c_str(), star_values[0], star_values[1], value);
   if (written <= 0) return;
   writer.append(piece, std::min(static_cast<std::size_t>(written), sizeof piece - 1));
 }
@@ -78,23 +79,33 @@ const char* convert(Writer& writer, const char* at, va_list& arguments) {
     case '%': writer.append("%", 1); break;
     case 'd':
     case 'i':
-      if (is_long) append_converted(writer, spec, star_values, star_count, va_arg(arguments, long));
-      else if (is_long_long) append_converted(writer, spec, star_values, star_count, va_arg(arguments, long long));
-      else if (is_size) append_converted(writer, spec, star_values, star_count, va_arg(arguments, std::intmax_t));
-      else append_converted(writer, spec, star_values, star_count, va_arg(arguments, int));
+      if (is_long)
+        append_converted(writer, spec, star_values, star_count, va_arg(arguments, long));
+      else if (is_long_long)
+        append_converted(writer, spec, star_values, star_count, va_arg(arguments, long long));
+      else if (is_size)
+        append_converted(writer, spec, star_values, star_count, va_arg(arguments, std::intmax_t));
+      else
+        append_converted(writer, spec, star_values, star_count, va_arg(arguments, int));
       break;
     case 'u':
     case 'o':
     case 'x':
     case 'X':
-      if (is_long) append_converted(writer, spec, star_values, star_count, va_arg(arguments, unsigned long));
-      else if (is_long_long) append_converted(writer, spec, star_values, star_count, va_arg(arguments, unsigned long long));
-      else if (is_size) append_converted(writer, spec, star_values, star_count, va_arg(arguments, std::uintmax_t));
-      else append_converted(writer, spec, star_values, star_count, va_arg(arguments, unsigned));
+      if (is_long)
+        append_converted(writer, spec, star_values, star_count, va_arg(arguments, unsigned long));
+      else if (is_long_long)
+        append_converted(writer, spec, star_values, star_count, va_arg(arguments, unsigned long long));
+      else if (is_size)
+        append_converted(writer, spec, star_values, star_count, va_arg(arguments, std::uintmax_t));
+      else
+        append_converted(writer, spec, star_values, star_count, va_arg(arguments, unsigned));
       break;
     case 'c':
-      if (is_long) append_converted(writer, spec, star_values, star_count, va_arg(arguments, wint_t));
-      else append_converted(writer, spec, star_values, star_count, va_arg(arguments, int));
+      if (is_long)
+        append_converted(writer, spec, star_values, star_count, va_arg(arguments, wint_t));
+      else
+        append_converted(writer, spec, star_values, star_count, va_arg(arguments, int));
       break;
     case 's': {
       if (is_long) {
@@ -114,8 +125,10 @@ const char* convert(Writer& writer, const char* at, va_list& arguments) {
     case 'G':
     case 'a':
     case 'A':
-      if (length == "L") append_converted(writer, spec, star_values, star_count, va_arg(arguments, long double));
-      else append_converted(writer, spec, star_values, star_count, va_arg(arguments, double));
+      if (length == "L")
+        append_converted(writer, spec, star_values, star_count, va_arg(arguments, long double));
+      else
+        append_converted(writer, spec, star_values, star_count, va_arg(arguments, double));
       break;
     case 'n': (void)va_arg(arguments, void*); break;
     default: writer.append(spec.data(), spec.size()); break;

@@ -73,7 +73,7 @@ std::unique_ptr<std::uint16_t[]> allocate_cells_from_heap(std::size_t cell_count
 }
 
 void window_open(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, const char* title,
-                 std::uint16_t error_style) {
+                 WindowStyle style) {
   if (window_stack.count == WINDOW_STACK_DEPTH) {
     fatal_error("\a\nFATAL ERROR 101: Too many windows! (should never occur)\n", TOO_MANY_WINDOWS_EXIT_CODE);
   }
@@ -95,7 +95,7 @@ void window_open(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_
   save.saved_cells = std::move(cells);
   save.saved_text_window = console_state();
 
-  const std::uint8_t attribute = colour(error_style != 0 ? COLOUR_ERROR_WINDOW : COLOUR_WINDOW);
+  const std::uint8_t attribute = colour(style == WindowStyle::ERROR ? COLOUR_ERROR_WINDOW : COLOUR_WINDOW);
   console_set_window(x + 2, y + 2, x + width + 1, y + height + 1);
   console_set_attribute(attribute);
   console_clear();

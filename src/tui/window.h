@@ -13,6 +13,10 @@ namespace keytune {
 
 inline constexpr std::size_t WINDOW_STACK_DEPTH = 4;
 
+// The colours of a window's frame and interior: COLOUR_ERROR_WINDOW for the
+// error and warning boxes, COLOUR_WINDOW for every other window.
+enum class WindowStyle : std::uint16_t { NORMAL = 0, ERROR = 1 };
+
 struct WindowSave {
   std::int16_t left = 0;  // absolute column and row of the frame's top-left corner
   std::int16_t top = 0;
@@ -42,7 +46,7 @@ extern WindowStack window_stack;
 // in the top edge. Ends the program when a fifth window is opened or the
 // covered cells cannot be saved.
 void window_open(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, const char* title,
-                 std::uint16_t error_style);
+                 WindowStyle style);
 
 // Closes the most recently opened window: cells, text window, cursor and
 // text attribute as they were. The print colour and position stay.

@@ -10,10 +10,15 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/program_state.h"
 #include "config/contest_program.h"
+#include "config/cw_table.h"
 #include "config/global_options.h"
 #include "config/record_image.h"
+#include "platform/dos_files.h"
 #include "platform/text_memory.h"
+#include "support/golden_screen.h"
+#include "support/record_bytes.h"
 #include "support/scratch_directory.h"
 #include "support/screen_test_fixture.h"
 #include "support/shown_screen.h"
@@ -25,63 +30,8 @@ namespace {
 
 // Failure messages name a parameterised case by its name, not by its bytes.
 template <typename Case>
-  requires requires(const Case& c) { std::string(c.name); }
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
-
-// The top-level menu as it waits for the first key in the colour scheme.
-constexpr const char* TOP_LEVEL_MENU_IN_COLOUR = R"(      KEYTUNE allows you to configure Tonegram for your particular system       |
-               KEYTUNE version 1.0 (use with Tonegram 1.0 only!)                |
-                                                                                |
-                                                                                |
-                                                                                |
-                Select which options to configure:                              |
-                                                                                |
-                    Global options (USERCFG.TGM)                                |
-                    Contest-program specific options                            |
-                                                                                |
-                                                                                |
-                                                                                |
-                                                                                |
-                                                                                |
-                                                                                |
-                                                                                |
-                                                                                |
-                                                                                |
-                                                                                |
-                                                                                |
-                                                                                |
-                                                                                |
-                                                                                |
- Arrow keys = move; ENTER = select; ESC = exit program; F2 = Toggle color/mono  |
-                                                                                |
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1E1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F4F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F1F
-2020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020
-2020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020202020
-)";
+requires requires(const Case& c) { std::string(c.name); }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 using Keys = std::vector<std::string_view>;
 
@@ -116,9 +66,8 @@ class MainMenuTest : public ScreenTest {
 };
 
 TEST_F(MainMenuTest, TopLevelMenuInColour) {
-  EXPECT_EQ(run_until_script_ends(terminal, {}), TOP_LEVEL_MENU_IN_COLOUR);
-  EXPECT_EQ(terminal.cursor_column, 20);
-  EXPECT_EQ(terminal.cursor_row, 7);
+  run_until_script_ends(terminal, {});
+  EXPECT_TRUE(matches_golden_screen("top_level_menu_colour", shown_screen(terminal)));
 }
 
 TEST_F(MainMenuTest, MenuLinesAreBlankedWithCodeZeroAfterTheirText) {
@@ -181,7 +130,8 @@ TEST_F(MainMenuTest, F2RedrawsEverythingInTheOtherSchemeWithTheSameRowHighlighte
 
 TEST_F(MainMenuTest, MonochromeF2SwitchesToTheColourScheme) {
   ScriptedTerminal display(7);
-  EXPECT_EQ(run_until_script_ends(display, {"F2"}), TOP_LEVEL_MENU_IN_COLOUR);
+  run_until_script_ends(display, {"F2"});
+  EXPECT_TRUE(matches_golden_screen("top_level_menu_colour", shown_screen(display)));
   EXPECT_EQ(screen_state.text_segment, 0xB000);
 }
 
@@ -201,12 +151,13 @@ TEST_P(NothingOpensTest, KeyRedrawsTheTopLevelMenuAndOpensNothing) {
 INSTANTIATE_TEST_SUITE_P(Keys, NothingOpensTest,
                          ::testing::Values(NothingOpensCase{"space_on_item_0", {"Space"}, {}},
                                            NothingOpensCase{"space_on_item_1", {"Down", "Space"}, {"Down"}},
-                                           NothingOpensCase{"enter_on_item_0", {"Enter"}, {}},
-                                           NothingOpensCase{"enter_on_item_1", {"Down", "Enter"}, {"Down"}}),
+                                           NothingOpensCase{"global_options_left_at_once", {"Enter", "Esc"}, {}},
+                                           NothingOpensCase{
+                                               "selection_left_at_once", {"Down", "Enter", "Esc"}, {"Down"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, EscLeavesEveryCellBlankInLightGreyOnBlack) {
-  terminal.press({"Down", "Enter", "Space", "F2", "F2", "Esc"});
+  terminal.press({"Down", "Enter", "Space", "F2", "F2", "Esc", "Esc"});
 
   run_program();
 
@@ -247,11 +198,11 @@ TEST_P(UnreadableUsercfgTest, ChoosingTheGlobalOptionsShowsTheErrorAndLeavesTheM
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnreadableUsercfgTest,
-    ::testing::Values(UnreadableCase{"gone", nullptr, "Error opening file USERCFG.TGM!"},
-                      UnreadableCase{"cut_short", "only a few bytes", "Error reading file USERCFG.TGM!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableUsercfgTest,
+                         ::testing::Values(UnreadableCase{"gone", nullptr, "Error opening file USERCFG.TGM!"},
+                                           UnreadableCase{"cut_short", "only a few bytes",
+                                                          "Error reading file USERCFG.TGM!"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, MainMenuReturnsOnEscAndRemembersItsRow) {
   screen_state.colour_flag = 1;
@@ -262,6 +213,55 @@ TEST_F(MainMenuTest, MainMenuReturnsOnEscAndRemembersItsRow) {
   EXPECT_EQ(menu_state.menu_cursor[0], 1);
   EXPECT_EQ(attribute_at(20, 8), 0x1F) << "the bar is removed on the way out";
   EXPECT_EQ(screen_text(20, 8, 32), "Contest-program specific options");
+}
+
+TEST_F(MainMenuTest, EachEntryOpensItsScreen) {
+  const std::string global = run_until_script_ends(terminal, {"Enter"});
+  EXPECT_NE(global.find("The global options (stored in USERCFG.TGM):"), std::string::npos) << global;
+  const std::string selection = fresh_run_until_script_ends(3, {"Down", "Enter"});
+  EXPECT_NE(selection.find("Select the contest-program for which to configure:"), std::string::npos) << selection;
+  EXPECT_NE(selection.find("CT 8.19 (CT.TGM)"), std::string::npos);
+}
+
+// USERCFG.TGM after the monitor type was switched to MONO and saved.
+std::string saved_with_monochrome_monitor() {
+  GlobalOptions expected = DEFAULT_GLOBAL_OPTIONS;
+  expected.monitor_type = 0;
+  normalise_cw_table(expected.cw_settings);
+  return image_string(expected);
+}
+
+TEST_F(MainMenuTest, GlobalOptionsAreSavedOnYesAndTheMenuComesBack) {
+  const std::string shown = run_until_script_ends(terminal, {"Enter", "Enter", "Esc", "y"});
+  EXPECT_NE(shown.find("Select which options to configure:"), std::string::npos);
+  EXPECT_EQ(read_file("USERCFG.TGM"), saved_with_monochrome_monitor());
+}
+
+TEST_F(MainMenuTest, GlobalOptionsAreNotSavedOnNo) {
+  run_until_script_ends(terminal, {"Enter", "Enter", "Esc", "n"});
+  EXPECT_EQ(read_file("USERCFG.TGM"), image_string(DEFAULT_GLOBAL_OPTIONS));
+}
+
+// A save that fails goes back into the editor with the edits, which can be
+// saved once the cause is gone, or dropped.
+TEST_F(MainMenuTest, AFailedSaveKeepsTheEditsInTheEditor) {
+  file_faults.fail_create = true;
+  const std::string after_error = run_until_script_ends(terminal, {"Enter", "Enter", "Esc", "y", "x"});
+  EXPECT_TRUE(frame_shows(terminal.shown_at_key_waits()[4], "Error creating file USERCFG.TGM!"));
+  EXPECT_NE(after_error.find("Monitor type = MONO"), std::string::npos) << after_error;
+  EXPECT_EQ(read_file("USERCFG.TGM"), image_string(DEFAULT_GLOBAL_OPTIONS));
+}
+
+TEST_F(MainMenuTest, EditsKeptAfterAFailedSaveCanBeDropped) {
+  screen_state.colour_flag = 1;
+  file_faults.fail_write_after_bytes = 10;
+  terminal.press({"Enter", "Enter", "Esc", "y", "x", "Esc", "n", "Esc"});
+  main_menu();
+  EXPECT_TRUE(frame_shows(terminal.shown_at_key_waits()[5], "Monitor type = MONO"));
+  EXPECT_TRUE(frame_shows(terminal.shown_at_key_waits()[6], "Save changes in file USERCFG.TGM? [Y/n]"));
+  EXPECT_TRUE(frame_shows(terminal.shown_at_key_waits()[7], "Select which options to configure:"));
+  EXPECT_EQ(read_file("USERCFG.TGM"), image_string(DEFAULT_GLOBAL_OPTIONS));
+  EXPECT_EQ(directory_entries(), (std::set<std::string>{"CT.TGM", "USERCFG.TGM"})) << "no temporary file stays";
 }
 
 }  // namespace

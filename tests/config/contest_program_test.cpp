@@ -25,11 +25,11 @@ TEST(DefaultContestProgramTest, ScreenPositionsAndKeysHoldTheirDefaults) {
     std::uint16_t value;
   };
   constexpr WordField WORDS[] = {
-      {"speed_display_x", 32, 70},          {"speed_display_y", 34, 9},       {"speed_unit", 37, 0},
-      {"call_field_x", 39, 15},             {"clear_key", 41, 0x6F00},        {"after_599_key", 43, 0x3C00},
-      {"uninstall_key", 45, 0x2D00},        {"test_program_loaded", 47, 1},   {"copy_spaces", 49, 0},
-      {"space_key", 52, 0x0020},            {"speed_down_key", 54, 0x7000},   {"speed_up_key", 56, 0x7100},
-      {"discard_key", 58, 0x2F00},          {"confirmation_key", 60, 0x4E2B}, {"advance_after_599_key", 62, 0x0020},
+      {"speed_display_x", 32, 70},   {"speed_display_y", 34, 9},       {"speed_unit", 37, 0},
+      {"call_field_x", 39, 15},      {"clear_key", 41, 0x6F00},        {"after_599_key", 43, 0x3C00},
+      {"uninstall_key", 45, 0x2D00}, {"test_program_loaded", 47, 1},   {"copy_spaces", 49, 0},
+      {"space_key", 52, 0x0020},     {"speed_down_key", 54, 0x7000},   {"speed_up_key", 56, 0x7100},
+      {"discard_key", 58, 0x2F00},   {"confirmation_key", 60, 0x4E2B}, {"advance_after_599_key", 62, 0x0020},
   };
   for (const WordField& each : WORDS) {
     EXPECT_EQ(word_at(DEFAULT_CONTEST_PROGRAM, each.offset), each.value) << each.field;
@@ -130,9 +130,13 @@ TEST(ContestProgramLayoutTest, EachFieldLandsAtItsOffsetLowByteFirst) {
       {"program monitor_type", [](R& r) { r.program_options.monitor_type = -1; }, 224, {0xFF, 0xFF}},
       {"program wait_after_599", [](R& r) { r.program_options.wait_after_599 = -1; }, 290, {0xFF}},
       {"program cw_settings_default",
-       [](R& r) { r.program_options.cw_settings.cw_settings_default = 1; }, 291, {0x01, 0x00}},
+       [](R& r) { r.program_options.cw_settings.cw_settings_default = 1; },
+       291,
+       {0x01, 0x00}},
       {"program last key of sequence 15",
-       [](R& r) { r.program_options.cw_settings.key_sequences[15][7] = 0x2425; }, 867, {0x25, 0x24}},
+       [](R& r) { r.program_options.cw_settings.key_sequences[15][7] = 0x2425; },
+       867,
+       {0x25, 0x24}},
   };
   for (const FieldCase& each : CASES) {
     SCOPED_TRACE(std::string(each.field));

@@ -322,7 +322,7 @@ TEST(NormaliseCwTableTest, MatchesTheAlgorithmOnRandomRegionsAndIsIdempotent) {
     // Mostly codes that reach the table, some longer ones, now and then the end of the list.
     for (std::size_t k = 0; k < 16; ++k) {
       const int pick = choice(random);
-      const auto code = pick == 0   ? std::uint16_t{0}
+      const auto code = pick == 0  ? std::uint16_t{0}
                         : pick < 4 ? static_cast<std::uint16_t>(byte(random) << 8 | byte(random))
                                    : static_cast<std::uint16_t>(0xFF80 + table_index(random));
       bytes[USER_CHARS_OFFSET + 4 * k] = static_cast<std::byte>(code & 0xFF);

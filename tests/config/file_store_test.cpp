@@ -1,14 +1,19 @@
 #include "config/file_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "config/cw_table.h"
 #include "platform/dos_files.h"
+#include "support/ordinary_user.h"
 #include "support/record_bytes.h"
 #include "support/scratch_directory.h"
 #include "support/screen_test_fixture.h"
@@ -105,12 +110,11 @@ TEST_P(LoadFailureTest, ShowsTheErrorBoxAndLeavesTheDestinationAsItWas) {
   EXPECT_EQ(image_string(program), image_string(DEFAULT_CONTEST_PROGRAM));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LoadFailureTest,
-                         ::testing::Values(LoadFailure{"missing", false, "Error opening file USERCFG.TGM!",
-                                                       "Error opening file CT.TGM!"},
-                                           LoadFailure{"short", true, "Error reading file USERCFG.TGM!",
-                                                       "Error reading fle CT.TGM!"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadFailureTest,
+    ::testing::Values(LoadFailure{"missing", false, "Error opening file USERCFG.TGM!", "Error opening file CT.TGM!"},
+                      LoadFailure{"short", true, "Error reading file USERCFG.TGM!", "Error reading fle CT.TGM!"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileStoreTest, SavingPreparesTheCwTableInTheCallersRecordAndWritesIt) {
   GlobalOptions options = DEFAULT_GLOBAL_OPTIONS;
@@ -139,6 +143,53 @@ TEST_F(FileStoreTest, SavingOverAFileOfAnotherCaseKeepsItsName) {
 
   EXPECT_EQ(directory_entries(), std::set<std::string>{"ct.tgm"});
   EXPECT_EQ(read_file("ct.tgm"), image_string(program));
+}
+
+// Links and owners that the user set up survive a save of either record.
+TEST_F(FileStoreTest, SavingThroughALinkReplacesTheFileItLeadsToWithItsOwnerAndMode) {
+  std::filesystem::create_directory("shared");
+  write_file("shared/options.bin", patterned(645, 5));
+  write_file("shared/contest.bin", patterned(869, 6));
+  for (const char* file : {"shared/options.bin", "shared/contest.bin"}) {
+    std::filesystem::permissions(file, std::filesystem::perms(0640));
+    give_to_ordinary_user(file);
+  }
+  std::filesystem::create_symlink("shared/options.bin", "USERCFG.TGM");
+  std::filesystem::create_symlink("shared/contest.bin", "ct.tgm");
+  GlobalOptions options = DEFAULT_GLOBAL_OPTIONS;
+  ContestProgramConfig program = DEFAULT_CONTEST_PROGRAM;
+
+  EXPECT_EQ(save_global_options(options), 0);
+  EXPECT_EQ(save_contest_program("CT.TGM", program), 0);
+
+  EXPECT_EQ(read_file("shared/options.bin"), image_string(prepared_global_options()));
+  EXPECT_EQ(read_file("shared/contest.bin"), image_string(prepared_contest_program()));
+  EXPECT_EQ(std::filesystem::read_symlink("USERCFG.TGM"), "shared/options.bin");
+  EXPECT_EQ(std::filesystem::read_symlink("ct.tgm"), "shared/contest.bin");
+  for (const char* file : {"shared/options.bin", "shared/contest.bin"}) {
+    struct stat status {};
+    ASSERT_EQ(stat(file, &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u) << file;
+    if (geteuid() == 0) {
+      EXPECT_EQ(std::make_pair(status.st_uid, status.st_gid), std::make_pair(65534u, 65534u)) << file;
+    }
+  }
+  EXPECT_TRUE(terminal.sounds().empty());
+}
+
+// A save under a new name that another program takes meanwhile leaves that
+// program's file, as a file that could not be created.
+TEST_F(FileStoreTest, ANewFileThatAppearsWhileSavingIsLeftAlone) {
+  file_faults.before_naming = [] { write_file("NEW.TGM", "appeared"); };
+  ContestProgramConfig program = DEFAULT_CONTEST_PROGRAM;
+  terminal.press("x");
+
+  EXPECT_EQ(save_contest_program("NEW.TGM", program), 1);
+
+  EXPECT_TRUE(box_said("Error creating file NEW.TGM!"));
+  EXPECT_EQ(read_file("NEW.TGM"), "appeared");
+  EXPECT_EQ(directory_entries(), std::set<std::string>{"NEW.TGM"}) << "no temporary file";
+  EXPECT_EQ(image_string(program), image_string(DEFAULT_CONTEST_PROGRAM));
 }
 
 struct SaveFailure {
@@ -175,7 +226,8 @@ TEST_P(SaveFailureTest, KeepsTheOldFileWholeAndShowsTheErrorBox) {
   EXPECT_EQ(read_file("CT.TGM"), old_contest);
   EXPECT_EQ(directory_entries(), (std::set<std::string>{"CT.TGM", "USERCFG.TGM"})) << "no temporary file";
   // Once the file could be created, the caller's record carries the prepared table.
-  EXPECT_EQ(image_string(options), image_string(failure.record_prepared ? prepared_global_options() : DEFAULT_GLOBAL_OPTIONS));
+  EXPECT_EQ(image_string(options),
+            image_string(failure.record_prepared ? prepared_global_options() : DEFAULT_GLOBAL_OPTIONS));
   EXPECT_EQ(image_string(program),
             image_string(failure.record_prepared ? prepared_contest_program() : DEFAULT_CONTEST_PROGRAM));
 }

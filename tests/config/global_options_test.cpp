@@ -32,9 +32,9 @@ struct ByteField {
 
 TEST(DefaultGlobalOptionsTest, ImageStartsWithMonitorTypeCallsignAndKeyer) {
   constexpr std::uint8_t START[] = {
-      0x01, 0x00,                                                                      // monitor type
-      'Q',  'Q',  '0',  'X',  'Y',  'Z',  0,    0,    0,    0,    0,    0,    0,    0,    0,    0,  // callsign
-      0x01, 0x00, 0x00, 0x00, 0x06, 0x00,                                              // LPT1, pin 6, polarity 0
+      0x01, 0x00,                                                        // monitor type
+      'Q',  'Q',  '0',  'X',  'Y',  'Z',  0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  // callsign
+      0x01, 0x00, 0x00, 0x00, 0x06, 0x00,                                // LPT1, pin 6, polarity 0
   };
   for (std::size_t offset = 0; offset < sizeof START; ++offset) {
     EXPECT_EQ(byte_at(DEFAULT_GLOBAL_OPTIONS, offset), START[offset]) << "offset 0x" << std::hex << offset;
@@ -68,7 +68,7 @@ TEST(DefaultGlobalOptionsTest, OptionsBeforeTheCwSettingsHoldTheirDefaults) {
     EXPECT_EQ(word_at(DEFAULT_GLOBAL_OPTIONS, each.offset), each.value) << each.field;
   }
   constexpr ByteField BYTES[] = {
-      {"keyer pin", 0x016, 6},   {"keyer polarity", 0x017, 0}, {"disable pin", 0x01C, 0},
+      {"keyer pin", 0x016, 6},        {"keyer polarity", 0x017, 0},  {"disable pin", 0x01C, 0},
       {"disable polarity", 0x01D, 0}, {"wait_after_599", 0x042, 16},
   };
   for (const ByteField& each : BYTES) {
@@ -85,15 +85,12 @@ struct TableDefault {
 
 // The decode table as the defaults list it; every other entry is 0.
 constexpr TableDefault DEFAULT_TABLE[] = {
-    {".", 'E'},     {"-", 'T'},
-    {"..", 'I'},    {".-", 'A'},    {"-.", 'N'},    {"--", 'M'},
-    {"...", 'S'},   {"..-", 'U'},   {".-.", 'R'},   {".--", 'W'},   {"-..", 'D'},   {"-.-", 'K'},
-    {"--.", 'G'},   {"---", 'O'},
-    {"....", 'H'},  {"...-", 'V'},  {"..-.", 'F'},  {".-..", 'L'},  {".--.", 'P'},  {".---", 'J'},
-    {"-...", 'B'},  {"-..-", 'X'},  {"-.-.", 'C'},  {"-.--", 'Y'},  {"--..", 'Z'},  {"--.-", 'Q'},
-    {".....", '5'}, {"....-", '4'}, {"...--", '3'}, {"..---", '2'}, {".----", '1'}, {"-....", '6'},
-    {"--...", '7'}, {"---..", '8'}, {"----.", '9'}, {"-----", '0'}, {"-..-.", '/'}, {"...-.", 0x00FF},
-    {"..--..", '?'},
+    {".", 'E'},     {"-", 'T'},     {"..", 'I'},       {".-", 'A'},     {"-.", 'N'},    {"--", 'M'},    {"...", 'S'},
+    {"..-", 'U'},   {".-.", 'R'},   {".--", 'W'},      {"-..", 'D'},    {"-.-", 'K'},   {"--.", 'G'},   {"---", 'O'},
+    {"....", 'H'},  {"...-", 'V'},  {"..-.", 'F'},     {".-..", 'L'},   {".--.", 'P'},  {".---", 'J'},  {"-...", 'B'},
+    {"-..-", 'X'},  {"-.-.", 'C'},  {"-.--", 'Y'},     {"--..", 'Z'},   {"--.-", 'Q'},  {".....", '5'}, {"....-", '4'},
+    {"...--", '3'}, {"..---", '2'}, {".----", '1'},    {"-....", '6'},  {"--...", '7'}, {"---..", '8'}, {"----.", '9'},
+    {"-----", '0'}, {"-..-.", '/'}, {"...-.", 0x00FF}, {"..--..", '?'},
 };
 
 TEST(DefaultGlobalOptionsTest, DecodeTableHoldsTheLettersDigitsAndSignsAndNothingElse) {
@@ -186,7 +183,8 @@ TEST(GlobalOptionsLayoutTest, EachFieldLandsAtItsOffsetLowByteFirst) {
          o.cw_settings.user_cw_chars[0].code = 0x292A;
          o.cw_settings.user_cw_chars[0].key = 0x2B2C;
        },
-       0x145, {0x2A, 0x29, 0x2C, 0x2B}},
+       0x145,
+       {0x2A, 0x29, 0x2C, 0x2B}},
       {"user_cw_chars[15].key", [](G& o) { o.cw_settings.user_cw_chars[15].key = 0x2D2E; }, 0x183, {0x2E, 0x2D}},
       {"key_sequences[0][0]", [](G& o) { o.cw_settings.key_sequences[0][0] = 0x2F30; }, 0x185, {0x30, 0x2F}},
       {"key_sequences[1][0]", [](G& o) { o.cw_settings.key_sequences[1][0] = 0x3132; }, 0x195, {0x32, 0x31}},

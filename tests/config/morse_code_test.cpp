@@ -23,9 +23,8 @@ struct MorseCase {
 
 TEST(MorseCodeTest, ConvertsTheExamplesBothWays) {
   constexpr MorseCase CASES[] = {
-      {".", 0xFFFC},       {"-", 0xFFFD},        {".-", 0xFFF9},          {"-.-.", 0xFFEA},
-      {"......", 0xFF80},  {"-.-.--.-", 0xFEAD}, {FIFTEEN_DOTS, 0x0000},  {FIFTEEN_DASHES, 0x7FFF},
-      {"-....-", 0xFFA1},  {"-...-.", 0xFFA2},
+      {".", 0xFFFC},        {"-", 0xFFFD},          {".-", 0xFFF9},           {"-.-.", 0xFFEA},   {"......", 0xFF80},
+      {"-.-.--.-", 0xFEAD}, {FIFTEEN_DOTS, 0x0000}, {FIFTEEN_DASHES, 0x7FFF}, {"-....-", 0xFFA1}, {"-...-.", 0xFFA2},
   };
   for (const MorseCase& each : CASES) {
     SCOPED_TRACE(std::string(each.text));
@@ -90,8 +89,7 @@ TEST(MorseCodeTest, LengthFollowsTheRangesOfTheCodes) {
 
 TEST(MorseCodeTest, CountsEveryCharacterButADashAsADot) {
   constexpr MorseCase CASES[] = {
-      {"x", 0xFFFC},     {" ", 0xFFFC},   {"_-", 0xFFF9},
-      {"-x-", 0xFFF5},   {"+\xFF", 0xFFF8}, {"\xB0-\xC4.", 0xFFE4},
+      {"x", 0xFFFC}, {" ", 0xFFFC}, {"_-", 0xFFF9}, {"-x-", 0xFFF5}, {"+\xFF", 0xFFF8}, {"\xB0-\xC4.", 0xFFE4},
   };
   for (const MorseCase& each : CASES) {
     SCOPED_TRACE(std::string(each.text));

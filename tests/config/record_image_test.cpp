@@ -106,7 +106,10 @@ TEST(SetFieldTextTest, LeavesTheBytesAfterTheNulAlone) {
   ContestProgramConfig record{};
   set_field_text(record.program_name, "CT 8.19 WITH A LONGER NAME");
   set_field_text(record.program_name, "N1MM");
-  EXPECT_EQ(bytes_at(record, 0, 32), std::string("N1MM\0" "19 WITH A LONGER NAME", 26) + std::string(6, '\0'));
+  EXPECT_EQ(bytes_at(record, 0, 32), std::string("N1MM\0"
+                                                 "19 WITH A LONGER NAME",
+                                                 26) +
+                                         std::string(6, '\0'));
   EXPECT_EQ(field_text(record.program_name), "N1MM");
 
   GlobalOptions options = DEFAULT_GLOBAL_OPTIONS;

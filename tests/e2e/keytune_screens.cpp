@@ -247,6 +247,26 @@ namespace {
   return ::testing::AssertionFailure() << "no single line asking for 80x25\n" << terminal.report();
 }
 
+void press_keys(PtyTerminal& terminal, std::initializer_list<std::string_view> keys) {
+  constexpr Milliseconds AFTER_LONE_ESC{120};
+  for (const std::string_view key : keys) {
+    terminal.send(key);
+    if (key == keys::ESC) terminal.idle(AFTER_LONE_ESC);
+  }
+}
+
+::testing::AssertionResult wait_for_text(PtyTerminal& terminal, std::string_view text,
+                                         Milliseconds timeout) {
+  return terminal.wait_until(
+      [&] {
+        for (int row = 0; row < terminal.screen().rows(); ++row) {
+          if (terminal.row_text(row).find(text) != std::string::npos) return true;
+        }
+        return false;
+      },
+      timeout, "\"" + std::string(text) + "\" on the screen");
+}
+
 int bells(std::string_view output) {
   return static_cast<int>(std::count(output.begin(), output.end(), '\a'));
 }

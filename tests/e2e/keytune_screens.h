@@ -77,6 +77,15 @@ ExpectedScreen start_up_screen(const Scheme& scheme, const std::vector<std::stri
 // otherwise blank screen.
 ::testing::AssertionResult shows_size_message(const PtyTerminal& terminal);
 
+// Types the keys one after the other, as a person would: a lone Esc is
+// followed by a pause longer than the program's Esc timeout, so that the
+// next key is not taken for the rest of an escape sequence.
+void press_keys(PtyTerminal& terminal, std::initializer_list<std::string_view> keys);
+
+// Waits until some row of the screen holds the text.
+::testing::AssertionResult wait_for_text(PtyTerminal& terminal, std::string_view text,
+                                         Milliseconds timeout = PATIENCE);
+
 // The bells rung in the output.
 int bells(std::string_view output);
 

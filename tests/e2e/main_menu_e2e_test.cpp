@@ -56,16 +56,21 @@ INSTANTIATE_TEST_SUITE_P(
         KeyPath{"F2KeepsTheSelectedItem", {keys::DOWN, keys::F2}, &MONOCHROME, 1},
         KeyPath{"SecondF2SwitchesBackToColour", {keys::F2, keys::DOWN, keys::F2}, &COLOUR, 1},
         KeyPath{"SpaceOpensNothing", {keys::DOWN, " ", keys::F2}, &MONOCHROME, 1},
-        KeyPath{"EnterOnTheFirstItemLoadsTheOptionsAndShowsTheMenuAgain",
-                {keys::ENTER, keys::F2},
-                &MONOCHROME,
-                0},
-        KeyPath{"EnterOnTheSecondItemOpensNothingYet",
-                {keys::DOWN, keys::ENTER, keys::F2},
-                &MONOCHROME,
-                1},
         KeyPath{"OtherCharactersAreIgnored", {"a", "7", "\t", keys::DOWN}, &COLOUR, 1}),
     [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
+
+// Each entry opens its screen, and Esc there comes back to the menu with
+// the bar where it was.
+TEST_F(MainMenuTest, EachEntryOpensItsScreenAndEscComesBack) {
+  terminal_.send(keys::ENTER);
+  ASSERT_TRUE(wait_for_text(terminal_, "The global options (stored in USERCFG.TGM):"));
+  press_keys(terminal_, {keys::ESC, keys::DOWN, keys::ENTER});
+  ASSERT_TRUE(wait_for_text(terminal_, "Select the contest-program for which to configure:"));
+  ASSERT_TRUE(wait_for_text(terminal_, "CT 8.19 (CT.TGM)"));
+  press_keys(terminal_, {keys::ESC, keys::F2});
+  EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(MONOCHROME, 1), Rendition::MONOCHROME_DISPLAY,
+                              "the menu with the bar on the second item"));
+}
 
 }  // namespace
 }  // namespace keytune::e2e

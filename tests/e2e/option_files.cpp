@@ -17,9 +17,7 @@ namespace {
 std::map<std::string, std::string> read_folder(const std::filesystem::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    std::ifstream file(entry.path(), std::ios::binary);
-    files[entry.path().filename().string()] =
-        std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    files[entry.path().filename().string()] = read_folder_file(folder, entry.path().filename().string());
   }
   return files;
 }
@@ -32,6 +30,11 @@ std::string describe(const std::map<std::string, std::string>& files) {
 }
 
 }  // namespace
+
+std::string read_folder_file(const std::filesystem::path& folder, const std::string& name) {
+  std::ifstream file(folder / name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
 
 std::string default_global_options_image() { return image_string(DEFAULT_GLOBAL_OPTIONS); }
 

@@ -25,6 +25,9 @@ FolderFiles default_option_files();
 // to `size`.
 std::string resized(std::string image, std::size_t size);
 
+// The bytes of a file in the folder; empty when there is none.
+std::string read_folder_file(const std::filesystem::path& folder, const std::string& name);
+
 // The folder holds these files, byte for byte, and nothing else.
 ::testing::AssertionResult holds_exactly(const std::filesystem::path& folder,
                                          const FolderFiles& expected);

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "e2e/child_image.h"
 
@@ -44,6 +46,21 @@ void write_file(const std::filesystem::path& path, const std::string& bytes) {
   if (!file.flush()) throw std::runtime_error("cannot write " + path.string());
 }
 
+constexpr uid_t ORDINARY_USER = 65534;
+
+// The folder and everything in it become the ordinary user's.
+void give_to_ordinary_user(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> paths{folder};
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    paths.push_back(entry.path());
+  }
+  for (const auto& path : paths) {
+    if (lchown(path.c_str(), ORDINARY_USER, ORDINARY_USER) != 0) {
+      throw std::system_error(errno, std::generic_category(), "lchown " + path.string());
+    }
+  }
+}
+
 Milliseconds until(Clock::time_point deadline) {
   return std::max(Milliseconds{0},
                   std::chrono::duration_cast<Milliseconds>(deadline - Clock::now()));
@@ -58,6 +75,9 @@ PtyTerminal::PtyTerminal(PtyOptions options)
   screen_.feed(options.shown_before);
   for (int row = 0; row < options.rows; ++row) screen_before_.rows.push_back(screen_.row_text(row));
   screen_before_.cursor = screen_.cursor();
+  if (options.prepare_folder) options.prepare_folder(directory_.path());
+  const bool drop_rights = options.as_ordinary_user && geteuid() == 0;
+  if (drop_rights) give_to_ordinary_user(directory_.path());
   winsize size{};
   size.ws_col = static_cast<unsigned short>(options.columns);
   size.ws_row = static_cast<unsigned short>(options.rows);
@@ -88,6 +108,11 @@ PtyTerminal::PtyTerminal(PtyOptions options)
     dup2(slave_, STDIN_FILENO);
     dup2(slave_, STDOUT_FILENO);
     dup2(slave_, STDERR_FILENO);
+    // Exit status 126 tells that the user could not be taken on.
+    if (drop_rights && (setgroups(0, nullptr) != 0 || setgid(ORDINARY_USER) != 0 ||
+                        setuid(ORDINARY_USER) != 0)) {
+      _exit(126);
+    }
     image.exec();
   }
 }
@@ -130,6 +155,11 @@ void PtyTerminal::send(std::string_view bytes) {
     }
     pump(std::min(POLL_SLICE, until(deadline)));
   }
+}
+
+void PtyTerminal::idle(Milliseconds duration) {
+  const auto deadline = Clock::now() + duration;
+  while (Clock::now() < deadline) pump(std::min(POLL_SLICE, until(deadline)));
 }
 
 std::optional<ProcessExit> PtyTerminal::wait_exit(Milliseconds timeout) {

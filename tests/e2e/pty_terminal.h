@@ -23,13 +23,38 @@ namespace keytune::e2e {
 
 using Milliseconds = std::chrono::milliseconds;
 
-// What xterm sends for the keys the tests press.
+// What xterm sends for the keys the tests press (cursor keys in normal mode).
 namespace keys {
 inline constexpr std::string_view UP = "\x1b[A";
 inline constexpr std::string_view DOWN = "\x1b[B";
+inline constexpr std::string_view RIGHT = "\x1b[C";
+inline constexpr std::string_view LEFT = "\x1b[D";
+inline constexpr std::string_view HOME = "\x1b[H";
+inline constexpr std::string_view END = "\x1b[F";
+inline constexpr std::string_view INSERT = "\x1b[2~";
+inline constexpr std::string_view DELETE = "\x1b[3~";
+inline constexpr std::string_view PAGE_UP = "\x1b[5~";
+inline constexpr std::string_view PAGE_DOWN = "\x1b[6~";
+inline constexpr std::string_view F1 = "\x1bOP";
 inline constexpr std::string_view F2 = "\x1bOQ";
+inline constexpr std::string_view F3 = "\x1bOR";
+inline constexpr std::string_view F4 = "\x1bOS";
+inline constexpr std::string_view F5 = "\x1b[15~";
+inline constexpr std::string_view F6 = "\x1b[17~";
+inline constexpr std::string_view F7 = "\x1b[18~";
+inline constexpr std::string_view F8 = "\x1b[19~";
+inline constexpr std::string_view F9 = "\x1b[20~";
+inline constexpr std::string_view F10 = "\x1b[21~";
+inline constexpr std::string_view SHIFT_F2 = "\x1b[1;2Q";
+inline constexpr std::string_view ALT_F8 = "\x1b[19;3~";
 inline constexpr std::string_view ESC = "\x1b";
 inline constexpr std::string_view ENTER = "\r";
+inline constexpr std::string_view TAB = "\t";
+inline constexpr std::string_view BACKSPACE = "\x7f";
+inline constexpr std::string_view CTRL_C = "\x03";
+inline constexpr std::string_view CTRL_X = "\x18";
+inline constexpr std::string_view CTRL_Z = "\x1a";
+inline constexpr std::string_view ALT_X = "\x1bx";
 }  // namespace keys
 
 struct PtyOptions {
@@ -42,6 +67,11 @@ struct PtyOptions {
   std::vector<std::pair<std::string, std::string>> files;  // name and bytes, there at the start
   // What the terminal shows before the program starts, as a shell left it.
   std::string shown_before;
+  // Called with the folder once the files are in it, before the program starts.
+  std::function<void(const std::filesystem::path&)> prepare_folder;
+  // When the tests run as root: run as a user without special rights (user
+  // and group 65534, no other groups), whose the folder and its files are.
+  bool as_ordinary_user = false;
 };
 
 // The text of a screen and where its cursor stands.
@@ -65,6 +95,8 @@ class PtyTerminal {
   void send(std::string_view bytes);
   ::testing::AssertionResult wait_until(const std::function<bool()>& condition,
                                         Milliseconds timeout, std::string_view what);
+  // Reads the program's output for a while, as the terminal would.
+  void idle(Milliseconds duration);
   // Waits for the program to end and reads the rest of what it wrote.
   std::optional<ProcessExit> wait_exit(Milliseconds timeout);
   void kill(int signal);

@@ -1,8 +1,11 @@
 // The check of the option files before the top-level menu, as the user
-// meets it on the real terminal: the messages of a first run and of a
-// cut-short USERCFG.TGM, the answers to its question, the files left in the
-// folder, and the menu's load of USERCFG.TGM failing behind the program's
-// back.
+// meets it on the real terminal: the messages of a first run, of a
+// cut-short and of an unreadable USERCFG.TGM, the answers to the question,
+// the files left in the folder, and the menu's load of USERCFG.TGM failing
+// behind the program's back.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -115,9 +118,46 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, CutShortOptionsTest,
     ::testing::Values(Answer{"LowerCaseNEnds", "n", "n", false},
                       Answer{"UpperCaseNEnds", "N", "N", false},
+                      Answer{"EscEnds", std::string(keys::ESC), "", false},
+                      Answer{"CtrlCEnds", std::string(keys::CTRL_C), "", false},
                       Answer{"EnterRecreatesWithoutEcho", std::string(keys::ENTER), "", true},
                       Answer{"AnyOtherKeyRecreates", "y", "y", true}),
     [](const ::testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
+
+// Whether a user without special rights may start the program where it
+// was built: every folder on the way must let others through.
+bool others_may_run(const std::filesystem::path& program) {
+  for (std::filesystem::path path = program; path != path.parent_path();
+       path = path.parent_path()) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) return false;
+  }
+  return true;
+}
+
+// The user's own USERCFG.TGM, which he may write but not read: it is
+// reported and left as it is, without the question.
+TEST(UnreadableOptionsTest, AreReportedAndLeftAsTheyAre) {
+  PtyOptions options = keytune_in(default_option_files());
+  if (geteuid() == 0 && !others_may_run(options.program)) {
+    GTEST_SKIP() << "an ordinary user may not start " << options.program;
+  }
+  options.as_ordinary_user = true;
+  options.prepare_folder = [](const std::filesystem::path& folder) {
+    std::filesystem::permissions(folder / "USERCFG.TGM", std::filesystem::perms(0200));
+  };
+  PtyTerminal terminal(std::move(options));
+  ASSERT_TRUE(wait_for_screen(terminal,
+                              start_up_screen(COLOUR, {CHECKING, "", READ_ERROR, "",
+                                                       "Program terminating.", "", PRESS_ANY_KEY}),
+                              Rendition::COLOURS, "the read error and the pause"));
+  EXPECT_EQ(bells(terminal.output()), 1);
+
+  terminal.send("y");
+  expect_ended(terminal, 10);
+  std::filesystem::permissions(terminal.directory() / "USERCFG.TGM", std::filesystem::perms(0600));
+  EXPECT_TRUE(holds_exactly(terminal.directory(), default_option_files()));
+}
 
 // Folders in which the check finds nothing to do: the menu comes at once,
 // Enter on its first item loads USERCFG.TGM, and nothing is written.
@@ -134,9 +174,11 @@ TEST_P(UsableFolderTest, GoesStraightToTheMenuAndWritesNothing) {
   PtyTerminal terminal(keytune_in(GetParam().files));
   ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
                               "the top-level menu without a key"));
-  terminal.send(std::string(keys::ENTER) + std::string(keys::F2));
+  terminal.send(keys::ENTER);
+  ASSERT_TRUE(wait_for_text(terminal, "The global options (stored in USERCFG.TGM):"));
+  press_keys(terminal, {keys::ESC, keys::F2});
   ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(MONOCHROME, 0), Rendition::MONOCHROME_DISPLAY,
-                              "the menu again after the load"));
+                              "the menu again after the global options"));
   terminal.send(keys::ESC);
   expect_ended(terminal, 0);
   EXPECT_EQ(bells(terminal.output()), 0);

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <set>
@@ -15,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/ordinary_user.h"
 #include "support/scratch_directory.h"
 
 namespace keytune {
@@ -137,7 +139,7 @@ TEST_P(UnusableName, CannotBeOpenedAtOnce) {
   ReadResult result{};
   const std::string content = read_prefix(GetParam().name, 4, result);
   alarm(0);
-  EXPECT_EQ(result, ReadResult::cannot_open);
+  EXPECT_EQ(result, ReadResult::no_file);
   EXPECT_EQ(content, "xxxx");
 }
 
@@ -152,11 +154,12 @@ TEST_P(UnusableName, CannotBeCreatedAndNothingChanges) {
   EXPECT_EQ(testing::directory_entries(), before);
 }
 
-const std::array<UnusableCase, 11> unusable_names{{
+const std::array<UnusableCase, 12> unusable_names{{
     {"Directory", [] { fs::create_directory("ct.tgm"); }, "CT.TGM"},
     {"Fifo", [] { make_fifo("ct.tgm"); }, "CT.TGM"},
     {"SymlinkToDevice", [] { fs::create_symlink("/dev/zero", "ct.tgm"); }, "CT.TGM"},
     {"SymlinkToDirectory", [] { fs::create_directory("sub"); fs::create_symlink("sub", "ct.tgm"); }, "CT.TGM"},
+    {"DanglingSymlink", [] { fs::create_symlink("gone.tgm", "ct.tgm"); }, "CT.TGM"},
     {"NameWithSlash", [] { fs::create_directory("sub"); testing::write_file("sub/ct.tgm", "data"); }, "sub/ct.tgm"},
     {"NameWithDotSlash", [] { testing::write_file("ct.tgm", "data"); }, "./ct.tgm"},
     {"NameWithParent", [] { testing::write_file("ct.tgm", "data"); }, "../CT.TGM"},
@@ -168,38 +171,19 @@ const std::array<UnusableCase, 11> unusable_names{{
 
 INSTANTIATE_TEST_SUITE_P(DosFiles, UnusableName, ::testing::ValuesIn(unusable_names), label_of);
 
-class UnopenableFile : public DosFilesWith<UnusableCase> {};
-
-TEST_P(UnopenableFile, CannotBeOpened) {
-  GetParam().make();
+TEST_F(DosFiles, AMissingFileIsNoFile) {
+  testing::write_file("other.tgm", "data");
   ReadResult result{};
-  EXPECT_EQ(read_prefix(GetParam().name, 4, result), "xxxx");
-  EXPECT_EQ(result, ReadResult::cannot_open);
+  EXPECT_EQ(read_prefix("CT.TGM", 4, result), "xxxx");
+  EXPECT_EQ(result, ReadResult::no_file);
 }
 
-INSTANTIATE_TEST_SUITE_P(DosFiles, UnopenableFile, ::testing::Values(
-    UnusableCase{"Missing", [] { testing::write_file("other.tgm", "data"); }, "CT.TGM"},
-    UnusableCase{"DanglingSymlink", [] { fs::create_symlink("gone.tgm", "ct.tgm"); }, "CT.TGM"}), label_of);
-
-// Runs the file operation as a user without special rights, as KEYTUNE
-// normally runs; the tests themselves may run as root, whom file modes do
-// not stop. Returns what the operation returned, or -1 when it could not run.
-// The folder's mode is the caller's to set.
+// Runs the file operation as a user without special rights and returns its
+// result as a number, or -1 when it could not run. The folder's mode is the
+// caller's to set.
 int as_ordinary_user(const std::function<int()>& operation) {
-  if (geteuid() != 0) return operation();
-  const pid_t child = fork();
-  if (child == 0) {
-    constexpr uid_t NOBODY = 65534;
-    if (setgid(NOBODY) != 0 || setuid(NOBODY) != 0) _exit(255);
-    try {
-      _exit(operation());
-    } catch (...) {
-      _exit(255);
-    }
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
-  return WEXITSTATUS(status);
+  const std::optional<std::string> result = testing::as_ordinary_user([&] { return std::to_string(operation()); });
+  return result ? std::stoi(*result) : -1;
 }
 
 // DOS would refuse to open such a file for writing, so it is neither read
@@ -219,7 +203,7 @@ TEST_F(DosFiles, AFileThatMayNotBeWrittenIsLeftAsItIs) {
               std::array<std::byte, 4> prefix{};
               return static_cast<int>(read_file_prefix("USERCFG.TGM", prefix));
             }),
-            static_cast<int>(ReadResult::cannot_open));
+            static_cast<int>(ReadResult::unreadable));
 
   EXPECT_EQ(testing::read_file("ct.tgm"), "read-only");
   EXPECT_EQ(mode_of("ct.tgm"), 0444u);
@@ -241,14 +225,143 @@ TEST_F(DosFiles, NothingIsCreatedInAReadOnlyFolder) {
   EXPECT_EQ(testing::directory_entries(), std::set<std::string>{"ct.tgm"});
 }
 
-TEST_F(DosFiles, ReplaceCreatesANewFileAsAnOrdinaryCreateWould) {
+using WriteFunction = WriteResult (*)(std::string_view, std::span<const std::byte>);
+
+struct NewFileCase {
+  const char* label;
+  WriteFunction write;
+  bool noreplace_rename_unsupported;
+};
+
+void PrintTo(const NewFileCase& c, std::ostream* os) { *os << c.label; }
+
+class NewFile : public DosFilesWith<NewFileCase> {
+ protected:
+  void SetUp() override {
+    DosFiles::SetUp();
+    file_faults.noreplace_rename_unsupported = GetParam().noreplace_rename_unsupported;
+  }
+};
+
+TEST_P(NewFile, IsCreatedAsAnOrdinaryCreateWould) {
   const mode_t previous_mask = umask(027);
-  const WriteResult result = replace_file("CT.TGM", bytes("contest"));
+  const WriteResult result = GetParam().write("CT.TGM", bytes("contest"));
   umask(previous_mask);
   EXPECT_EQ(result, WriteResult::written);
   EXPECT_EQ(testing::directory_entries(), std::set<std::string>{"CT.TGM"});
   EXPECT_EQ(testing::read_file("CT.TGM"), "contest");
   EXPECT_EQ(mode_of("CT.TGM"), 0640u);
+}
+
+// Another program may make the file while the new one is being written;
+// the new one then takes its name only where nothing has it yet.
+TEST_P(NewFile, ThatAppearsMeanwhileIsNotReplaced) {
+  file_faults.before_naming = [] { testing::write_file("CT.TGM", "appeared"); };
+  EXPECT_EQ(GetParam().write("CT.TGM", bytes("new")), WriteResult::cannot_create);
+  EXPECT_EQ(testing::read_file("CT.TGM"), "appeared");
+  EXPECT_EQ(testing::directory_entries(), std::set<std::string>{"CT.TGM"}) << "no temporary file is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(DosFiles, NewFile, ::testing::Values(
+    NewFileCase{"Create", create_file, false},
+    NewFileCase{"CreateWhereRenameMayReplace", create_file, true},
+    NewFileCase{"Replace", replace_file, false},
+    NewFileCase{"ReplaceWhereRenameMayReplace", replace_file, true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// What the folder holds: each file's bytes, each link's text.
+std::map<std::string, std::string> folder_contents() {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_symlink()) {
+      contents[name] = "link to " + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_regular_file()) {
+      contents[name] = testing::read_file(name);
+    } else {
+      contents[name] = "neither file nor link";
+    }
+  }
+  return contents;
+}
+
+class TakenName : public DosFilesWith<UnusableCase> {};
+
+TEST_P(TakenName, IsNeverCreatedOver) {
+  GetParam().make();
+  const std::map<std::string, std::string> before = folder_contents();
+  EXPECT_EQ(create_file(GetParam().name, bytes("new")), WriteResult::cannot_create);
+  EXPECT_EQ(folder_contents(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(DosFiles, TakenName, ::testing::Values(
+    UnusableCase{"SameSpelling", [] { testing::write_file("CT.TGM", "user's"); }, "CT.TGM"},
+    UnusableCase{"OtherSpelling", [] { testing::write_file("ct.tgm", "user's"); }, "CT.TGM"},
+    UnusableCase{"EmptyFile", [] { testing::write_file("CT.TGM", ""); }, "CT.TGM"},
+    UnusableCase{"LinkToAFile", [] { testing::write_file("data", "user's"); fs::create_symlink("data", "ct.tgm"); },
+                 "CT.TGM"},
+    UnusableCase{"DanglingLink", [] { fs::create_symlink("gone", "Ct.Tgm"); }, "CT.TGM"},
+    UnusableCase{"Directory", [] { fs::create_directory("CT.TGM"); }, "CT.TGM"},
+    UnusableCase{"NameWithSlash", [] { fs::create_directory("sub"); }, "sub/CT.TGM"}), label_of);
+
+// A folder that may be written and searched but not listed hides how its
+// files are spelt: nothing is created in it, since the name may be taken in
+// another spelling, while a file of the exact name is still read and
+// replaced.
+TEST_F(DosFiles, AFolderThatCannotBeListedGetsNoNewFile) {
+  testing::write_file("CT.TGM", "old");
+  testing::write_file("usercfg.tgm", "unseen");
+  for (const char* path : {".", "CT.TGM", "usercfg.tgm"}) testing::give_to_ordinary_user(path);
+  fs::permissions(".", fs::perms(0300));
+  const int created = as_ordinary_user([] { return static_cast<int>(create_file("USERCFG.TGM", bytes("new"))); });
+  const int saved_new = as_ordinary_user([] { return static_cast<int>(replace_file("USERCFG.TGM", bytes("new"))); });
+  const int read = as_ordinary_user([] {
+    std::array<std::byte, 3> prefix{};
+    return static_cast<int>(read_file_prefix("CT.TGM", prefix));
+  });
+  const int replaced = as_ordinary_user([] { return static_cast<int>(replace_file("CT.TGM", bytes("new"))); });
+  const int found = as_ordinary_user([] { return static_cast<int>(find_files("*.TGM").size()); });
+  fs::permissions(".", fs::perms(0755));
+
+  EXPECT_EQ(created, static_cast<int>(WriteResult::cannot_create));
+  EXPECT_EQ(saved_new, static_cast<int>(WriteResult::cannot_create));
+  EXPECT_EQ(read, static_cast<int>(ReadResult::read));
+  EXPECT_EQ(replaced, static_cast<int>(WriteResult::written));
+  EXPECT_EQ(found, 0);
+  EXPECT_EQ(folder_contents(), (std::map<std::string, std::string>{{"CT.TGM", "new"}, {"usercfg.tgm", "unseen"}}));
+}
+
+// Root saving another user's file, as when mending it for him, leaves it
+// his, also where a link leads to it.
+TEST_F(DosFiles, AReplacedFileKeepsItsOwnerAndGroup) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root may give a file away";
+  testing::write_file("ct.tgm", "old");
+  ASSERT_EQ(chown("ct.tgm", 65534, 65534), 0);
+  fs::permissions("ct.tgm", fs::perms(0640));
+  testing::write_file("target.bin", "old");
+  ASSERT_EQ(chown("target.bin", 1234, 5678), 0);
+  fs::permissions("target.bin", fs::perms(0604));
+  fs::create_symlink("target.bin", "usercfg.tgm");
+
+  EXPECT_EQ(replace_file("CT.TGM", bytes("new")), WriteResult::written);
+  EXPECT_EQ(replace_file("USERCFG.TGM", bytes("new")), WriteResult::written);
+
+  struct stat status {};
+  ASSERT_EQ(stat("ct.tgm", &status), 0);
+  EXPECT_EQ(status.st_uid, 65534u);
+  EXPECT_EQ(status.st_gid, 65534u);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  ASSERT_EQ(stat("target.bin", &status), 0);
+  EXPECT_EQ(status.st_uid, 1234u);
+  EXPECT_EQ(status.st_gid, 5678u);
+  EXPECT_EQ(status.st_mode & 07777, 0604u);
+  fs::permissions(".", fs::perms(0755));
+  EXPECT_EQ(as_ordinary_user([] {
+              std::array<std::byte, 3> prefix{};
+              return static_cast<int>(read_file_prefix("CT.TGM", prefix));
+            }),
+            static_cast<int>(ReadResult::read))
+      << "its owner can still read it";
 }
 
 TEST_F(DosFiles, ReplaceKeepsTheHostSpellingAndModeAndDropsTheOldTail) {
@@ -266,14 +379,49 @@ TEST_F(DosFiles, ReplaceWritesEmptyContent) {
   EXPECT_EQ(testing::read_file("ct.tgm"), "");
 }
 
-TEST_F(DosFiles, ReplaceOfASymlinkReplacesTheLinkNotTheFileOutside) {
-  testing::write_file("outside.bin", "kept");
-  fs::create_symlink("outside.bin", "ct.tgm");
-  EXPECT_EQ(replace_file("CT.TGM", bytes("new")), WriteResult::written);
-  EXPECT_FALSE(fs::is_symlink("ct.tgm"));
-  EXPECT_EQ(testing::read_file("ct.tgm"), "new");
-  EXPECT_EQ(testing::read_file("outside.bin"), "kept");
+struct LinkedFileCase {
+  const char* label;
+  std::string link_text;     // what the link ct.tgm holds
+  std::string replaced;      // the file it leads to, through any further links
+  std::string left_alone;    // the other file outside
+};
+
+void PrintTo(const LinkedFileCase& c, std::ostream* os) { *os << c.label; }
+
+class LinkedFile : public DosFilesWith<LinkedFileCase> {};
+
+std::set<std::string> entries_of(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  return names;
 }
+
+// The user's link is part of his setup: the file it leads to is replaced in
+// its own folder, where the temporary file is made and removed too.
+TEST_P(LinkedFile, IsReplacedWhereTheLinkLeadsAndTheLinkStays) {
+  fs::create_directories("outside/deeper");
+  for (const char* file : {"outside/data.bin", "outside/deeper/data.bin"}) {
+    testing::write_file(file, numbered_bytes(869));
+    fs::permissions(file, fs::perms(0604));
+  }
+  fs::create_symlink("deeper/data.bin", "outside/next.lnk");
+  fs::create_symlink(GetParam().link_text, "ct.tgm");
+
+  EXPECT_EQ(replace_file("CT.TGM", bytes("new")), WriteResult::written);
+
+  EXPECT_EQ(fs::read_symlink("ct.tgm"), GetParam().link_text);
+  EXPECT_EQ(testing::read_file(GetParam().replaced), "new");
+  EXPECT_EQ(mode_of(GetParam().replaced), 0604u);
+  EXPECT_EQ(testing::read_file(GetParam().left_alone), numbered_bytes(869));
+  EXPECT_EQ(testing::directory_entries(), (std::set<std::string>{"ct.tgm", "outside"}));
+  EXPECT_EQ(entries_of("outside"), (std::set<std::string>{"data.bin", "deeper", "next.lnk"}));
+  EXPECT_EQ(entries_of("outside/deeper"), std::set<std::string>{"data.bin"});
+}
+
+INSTANTIATE_TEST_SUITE_P(DosFiles, LinkedFile, ::testing::Values(
+    LinkedFileCase{"IntoAnotherFolder", "outside/data.bin", "outside/data.bin", "outside/deeper/data.bin"},
+    LinkedFileCase{"ThroughASecondLink", "outside/next.lnk", "outside/deeper/data.bin", "outside/data.bin"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct FaultCase {
   const char* label;
@@ -360,6 +508,26 @@ INSTANTIATE_TEST_SUITE_P(DosFiles, Search, ::testing::Values(
     SearchCase{"LongerExtension", "*.TGMX", {}},
     SearchCase{"Fifo", "FIFO.TGM", {}}),
     [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DosFiles, AnEntryOfAnyKindExistsUnderItsNameInAnyCase) {
+  make_search_directory();
+  for (const char* name : {"ct.tgm", "CT.TGM", "Dangling.Tgm", "DIR.TGM", "fifo.tgm", "dirlink.tgm"}) {
+    EXPECT_TRUE(file_exists(name)) << name;
+  }
+  for (const char* name : {"GONE.TGM", "", ".", "..", "../CT.TGM", "sub/ct.tgm"}) {
+    EXPECT_FALSE(file_exists(name)) << name;
+  }
+}
+
+TEST(DosFileName, OnlyNamesDosCouldHaveGiven) {
+  for (const char* name : {"CT.TGM", "12345678.TGM", "A.B", "!#$%&'().TGM", "{A}-@^_`.TGM", "mixed.Tgm"}) {
+    EXPECT_TRUE(is_dos_file_name(name)) << name;
+  }
+  for (const char* name : {"", ".TGM", "123456789.TGM", "A.TGMX", "A.", "A B.TGM", "A/B.TGM", "A*.TGM", "A?.TGM",
+                           "A\"B.TGM", "A<.TGM", "A>.TGM", "A|.TGM", "A\x01.TGM", ".HIDDEN", "A.B.C", "..", "A\xE4.TGM"}) {
+    EXPECT_FALSE(is_dos_file_name(name)) << name;
+  }
+}
 
 }  // namespace
 }  // namespace keytune

@@ -33,7 +33,7 @@ TextMemory menu_with_window_and_error_box(std::uint16_t colour_flag, ScriptedTer
   set_colour_flag(colour_flag);
   draw_main_menu();
   menu_mark_row(0);
-  window_open(WINDOW_COLUMN, WINDOW_ROW, 20, 4, nullptr, 0);
+  window_open(WINDOW_COLUMN, WINDOW_ROW, 20, 4, nullptr, WindowStyle::NORMAL);
   EXPECT_THROW(error_box("Error opening file %s!", "USERCFG.TGM"), ScriptEnded);
   return terminal.shown_at_key_waits().back();
 }

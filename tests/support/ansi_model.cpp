@@ -89,9 +89,12 @@ std::size_t AnsiModel::control_sequence(std::string_view bytes, std::size_t at) 
   std::vector<int> parameters{0};
   for (; at < bytes.size(); ++at) {
     const char byte = bytes[at];
-    if (byte >= '0' && byte <= '9') parameters.back() = parameters.back() * 10 + (byte - '0');
-    else if (byte == ';') parameters.push_back(0);
-    else break;
+    if (byte >= '0' && byte <= '9')
+      parameters.back() = parameters.back() * 10 + (byte - '0');
+    else if (byte == ';')
+      parameters.push_back(0);
+    else
+      break;
   }
   if (at >= bytes.size()) reject("cut-off control sequence", bytes, at);
   // An absent or zero count or position means 1.
@@ -145,16 +148,26 @@ std::size_t AnsiModel::text(std::string_view bytes, std::size_t at) {
 void AnsiModel::select_graphic_rendition(const std::vector<int>& parameters) {
   for (const int code : parameters) {
     const auto in = [code](int low, int high) { return code >= low && code <= high; };
-    if (code == 0) pen_ = Rendition{};
-    else if (code == 1) pen_.bold = true;
-    else if (code == 22) pen_.bold = false;
-    else if (code == 5) pen_.blink = true;
-    else if (code == 25) pen_.blink = false;
-    else if (code == 7) pen_.reverse = true;
-    else if (code == 27) pen_.reverse = false;
-    else if (in(30, 37) || code == 39 || in(90, 97)) pen_.foreground = static_cast<std::uint8_t>(code);
-    else if (in(40, 47) || code == 49) pen_.background = static_cast<std::uint8_t>(code);
-    else throw UnexpectedOutput("unexpected SGR " + std::to_string(code));
+    if (code == 0)
+      pen_ = Rendition{};
+    else if (code == 1)
+      pen_.bold = true;
+    else if (code == 22)
+      pen_.bold = false;
+    else if (code == 5)
+      pen_.blink = true;
+    else if (code == 25)
+      pen_.blink = false;
+    else if (code == 7)
+      pen_.reverse = true;
+    else if (code == 27)
+      pen_.reverse = false;
+    else if (in(30, 37) || code == 39 || in(90, 97))
+      pen_.foreground = static_cast<std::uint8_t>(code);
+    else if (in(40, 47) || code == 49)
+      pen_.background = static_cast<std::uint8_t>(code);
+    else
+      throw UnexpectedOutput("unexpected SGR " + std::to_string(code));
   }
 }
 

@@ -2,34 +2,10 @@
 
 #include <cstdio>
 
-#include "config/global_options.h"
-#include "platform/console.h"
-#include "platform/display.h"
-#include "platform/dos_files.h"
-#include "platform/keyboard.h"
+#include "app/program_state.h"
 #include "platform/text_memory.h"
-#include "tui/line_edit.h"
-#include "tui/menu.h"
-#include "tui/option_row.h"
-#include "tui/screen.h"
-#include "tui/window.h"
 
 namespace keytune::testing {
-
-void reset_program_state() {
-  text_memory().fill(0);
-  console_reset();
-  keyboard_reset();
-  screen_state = ScreenState{};
-  set_display(Display::COLOUR);
-  menu_state = MenuState{};
-  for (auto& line : menu_items) line[0] = '\0';
-  window_stack = WindowStack{};
-  line_edit_state = LineEditState{};
-  option_row_state = OptionRowState{};
-  global_options_buffer = GlobalOptions{};
-  file_faults = FileFaults{};
-}
 
 std::string screen_text(int column, int row, int length) {
   std::string text;
@@ -51,7 +27,9 @@ std::uint8_t character_at(int column, int row) {
 }
 
 std::string screen_dump(const TextMemory& cells) {
-  const auto cell = [&cells](int column, int row) { return cells[static_cast<std::size_t>(row * SCREEN_COLUMNS + column)]; };
+  const auto cell = [&cells](int column, int row) {
+    return cells[static_cast<std::size_t>(row * SCREEN_COLUMNS + column)];
+  };
   std::string dump;
   for (int row = 0; row < SCREEN_ROWS; ++row) {
     for (int column = 0; column < SCREEN_COLUMNS; ++column) {

@@ -11,9 +11,6 @@
 
 namespace keytune::testing {
 
-// Puts every program-wide state back to how a new run starts.
-void reset_program_state();
-
 // Row of the text memory as 80 characters (code 0 reads as a blank).
 std::string screen_row(int row);
 // Characters [first, first + length) of a row.

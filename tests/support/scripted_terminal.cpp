@@ -69,17 +69,22 @@ BiosKey key_from_name(std::string_view name) {
 }
 
 ScriptedTerminal& ScriptedTerminal::press(std::initializer_list<std::string_view> names) {
-  for (std::string_view name : names) keys_.push_back(key_from_name(name));
+  for (std::string_view name : names) keys_.push_back({key_from_name(name), {}});
   return *this;
 }
 
 ScriptedTerminal& ScriptedTerminal::type(std::string_view text) {
-  for (char c : text) keys_.push_back(static_cast<unsigned char>(c));
+  for (char c : text) keys_.push_back({static_cast<unsigned char>(c), {}});
   return *this;
 }
 
 ScriptedTerminal& ScriptedTerminal::key(BiosKey key) {
-  keys_.push_back(key);
+  keys_.push_back({key, {}});
+  return *this;
+}
+
+ScriptedTerminal& ScriptedTerminal::check(std::function<void()> check) {
+  keys_.push_back({0, std::move(check)});
   return *this;
 }
 
@@ -92,8 +97,13 @@ void ScriptedTerminal::present(const TextMemory& cells, int column, int row, Dis
 
 BiosKey ScriptedTerminal::wait_key() {
   shown_at_key_waits_.push_back(shown_);
+  while (!keys_.empty() && keys_.front().check) {
+    const std::function<void()> check = std::move(keys_.front().check);
+    keys_.pop_front();
+    check();
+  }
   if (keys_.empty()) throw ScriptEnded();
-  const BiosKey key = keys_.front();
+  const BiosKey key = keys_.front().key;
   keys_.pop_front();
   return key;
 }

@@ -4,6 +4,7 @@
 // become exceptions, so that a test can never hang.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,7 +25,7 @@ struct ProcessExited : std::runtime_error {
 
 struct SoundEvent {
   enum Kind { TONE_ON, TONE_OFF, DELAY } kind;
-  unsigned value;      // frequency in Hz for TONE_ON, milliseconds for DELAY
+  unsigned value;       // frequency in Hz for TONE_ON, milliseconds for DELAY
   unsigned long at_ms;  // virtual time when it happened
   bool operator==(const SoundEvent&) const = default;
 };
@@ -44,6 +45,9 @@ class ScriptedTerminal : public Terminal {
   // Queues each byte of the text as a key.
   ScriptedTerminal& type(std::string_view text);
   ScriptedTerminal& key(BiosKey key);
+  // Queues a check that runs when the program waits for the next key of
+  // the script, on the screen as the user then sees it.
+  ScriptedTerminal& check(std::function<void()> check);
 
   std::size_t keys_left() const { return keys_.size(); }
   const std::vector<SoundEvent>& sounds() const { return sounds_; }
@@ -72,7 +76,11 @@ class ScriptedTerminal : public Terminal {
 
  private:
   unsigned video_mode_;
-  std::deque<BiosKey> keys_;
+  struct ScriptStep {
+    BiosKey key;
+    std::function<void()> check;  // set for a check, which takes no key
+  };
+  std::deque<ScriptStep> keys_;
   std::vector<SoundEvent> sounds_;
   unsigned long now_ms_ = 0;
   std::string standard_output_;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_state.h"
 #include "support/screen_test_fixture.h"
 #include "tui/screen.h"
 #include "tui/window.h"

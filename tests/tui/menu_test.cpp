@@ -17,10 +17,8 @@ namespace {
 
 // Failure messages name a parameterised case by its name, not by its bytes.
 template <typename Case>
-  requires requires(const Case& c) { std::string(c.name); }
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+requires requires(const Case& c) { std::string(c.name); }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 constexpr int FIRST_ROW = 7;
 constexpr int LAST_ROW = 21;
@@ -124,7 +122,8 @@ TEST_P(BarWidthTest, BarCoversItsWidthFromColumn19WithTheCursorOnColumn20) {
   const auto attribute = [this](int column) { return shown_attribute(terminal, column, 8); };
   EXPECT_EQ(attribute(18), 0x00);
   EXPECT_EQ(attribute(19), 0x40) << "blank cell under the bar";
-  for (int column = 20; column <= GetParam().last_column; ++column) EXPECT_EQ(attribute(column), 0x4F) << "column " << column;
+  for (int column = 20; column <= GetParam().last_column; ++column)
+    EXPECT_EQ(attribute(column), 0x4F) << "column " << column;
   if (GetParam().last_column < 79) {
     EXPECT_EQ(attribute(GetParam().last_column + 1), 0x1F);
   }
@@ -168,8 +167,8 @@ TEST_P(ScrollTest, DownScrollsATwentyItemListOneItemAtATime) {
 INSTANTIATE_TEST_SUITE_P(Downs, ScrollTest,
                          ::testing::Values(ScrollCase{0, 0, 0, 0, DOWN_MARK}, ScrollCase{14, 0, 14, 0, DOWN_MARK},
                                            ScrollCase{15, 1, 14, UP_MARK, DOWN_MARK},
-                                           ScrollCase{18, 4, 14, UP_MARK, DOWN_MARK},
-                                           ScrollCase{19, 5, 14, UP_MARK, 0}, ScrollCase{30, 5, 14, UP_MARK, 0}),
+                                           ScrollCase{18, 4, 14, UP_MARK, DOWN_MARK}, ScrollCase{19, 5, 14, UP_MARK, 0},
+                                           ScrollCase{30, 5, 14, UP_MARK, 0}),
                          [](const auto& info) { return std::to_string(info.param.downs) + "_downs"; });
 
 TEST_F(MenuTest, UpOnTheFirstVisibleRowScrollsBackByOneItem) {
@@ -228,15 +227,15 @@ TEST_P(ResultTest, RunReturnsTheChoiceAndRemovesTheBar) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, ResultTest,
     ::testing::Values(ResultCase{"enter_on_item_0", {"Enter"}, 0},
-                      ResultCase{"space_on_item_7", {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Space"}, 263},
+                      ResultCase{
+                          "space_on_item_7", {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Space"}, 263},
                       ResultCase{"esc_on_item_0", {"Esc"}, -1},
                       ResultCase{"esc_on_item_3", {"Down", "Down", "Down", "Esc"}, -1},
                       ResultCase{"enter_on_a_scrolled_item",
-                                 {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
-                                  "Down", "Down", "Down", "Down", "Down", "Enter"},
+                                 {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+                                  "Down", "Down", "Down", "Down", "Down", "Down", "Enter"},
                                  16},
-                      ResultCase{"ctrl_m_is_enter", {"Down", "Ctrl-M"}, 1},
-                      ResultCase{"f2", {"Down", "F2"}, 255}),
+                      ResultCase{"ctrl_m_is_enter", {"Down", "Ctrl-M"}, 1}, ResultCase{"f2", {"Down", "F2"}, 255}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, EscReturnsMinusOneWhateverTheScrollPosition) {
@@ -378,9 +377,66 @@ INSTANTIATE_TEST_SUITE_P(Keys, IgnoredKeyTest,
                                            "Ctrl-PgDn", "Alt-X", "a", "Z", "1", "=", "Tab", "Backspace", "Ctrl-C"),
                          [](const auto& info) {
                            std::string name;
-                           for (const char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           for (const char c : info.param)
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name + "_" + std::to_string(info.index);
                          });
+
+// A list may hold more items than the 64 lines that are always there, and
+// more than the 255 that menu_run's one number can tell apart.
+TEST_F(MenuTest, ALongListReportsEveryItemByKind) {
+  menu_items.make_room(400);
+  fill_items(400);
+  menu_state.menu_top[2] = 380;
+  menu_state.menu_cursor[2] = 5;
+  menu_setup(2, 400, 48);
+  EXPECT_EQ(screen_text(20, FIRST_ROW, 8), "Item 380");
+  EXPECT_EQ(screen_text(20, FIRST_ROW + 14, 8), "Item 394");
+
+  terminal.press({"Enter"});
+  MenuChoice choice = menu_choose();
+  EXPECT_EQ(choice.kind, MenuChoice::Kind::ENTER);
+  EXPECT_EQ(choice.item, 385);
+
+  menu_state.menu_top[2] = 250;
+  menu_state.menu_cursor[2] = 5;
+  menu_setup(2, 400, 48);
+  terminal.press({"Space"});
+  choice = menu_choose();
+  EXPECT_EQ(choice.kind, MenuChoice::Kind::SPACE);
+  EXPECT_EQ(choice.item, 255);
+  terminal.press({"F2"});
+  EXPECT_EQ(menu_choose().kind, MenuChoice::Kind::SCHEME_SWITCHED);
+}
+
+struct KeepWithinCase {
+  const char* name;
+  int top;
+  int cursor;
+  int count;
+  int new_top;
+  int new_cursor;
+};
+
+class KeepWithinTest : public MenuTest, public ::testing::WithParamInterface<KeepWithinCase> {};
+
+TEST_P(KeepWithinTest, TheBarEndsOnAnItem) {
+  const KeepWithinCase& c = GetParam();
+  menu_state.menu_top[2] = c.top;
+  menu_state.menu_cursor[2] = c.cursor;
+  menu_keep_bar_within(2, c.count);
+  EXPECT_EQ(top(2), c.new_top);
+  EXPECT_EQ(cursor(2), c.new_cursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeepWithinTest,
+                         ::testing::Values(KeepWithinCase{"on_an_item_stays", 3, 10, 20, 3, 10},
+                                           KeepWithinCase{"on_the_last_item_stays", 0, 4, 5, 0, 4},
+                                           KeepWithinCase{"short_list", 0, 4, 2, 0, 1},
+                                           KeepWithinCase{"one_item_left", 5, 14, 1, 0, 0},
+                                           KeepWithinCase{"scrolled_list_shows_its_last_page", 10, 14, 18, 3, 14},
+                                           KeepWithinCase{"scrolled_to_a_short_list", 10, 14, 9, 0, 8}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace keytune::testing

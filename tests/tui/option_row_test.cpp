@@ -25,7 +25,7 @@ class OptionRowTest : public ScreenTest {
     ScreenTest::SetUp();
     screen_state.colour_flag = 1;
     set_print_colour(WINDOW_COLOUR);
-    window_open(10, 5, 40, 4, nullptr, 0);
+    window_open(10, 5, 40, 4, nullptr, WindowStyle::NORMAL);
   }
 
   bool highlighted(int first, int last) const {

@@ -66,7 +66,9 @@ TEST(PrintFormatTest, ResultIsCutAfter127Bytes) {
 
 TEST(PrintFormatTest, OnlyATildeOfTheFormatMarksTheNextByteAsAnAttribute) {
   const Result escape_from_argument = formatted("a~%cb", 0x4E);
-  EXPECT_EQ(escape_from_argument.bytes, "a\x4E" "b");
+  EXPECT_EQ(escape_from_argument.bytes,
+            "a\x4E"
+            "b");
   EXPECT_EQ(escape_from_argument.marks, ".^.");
 
   const Result tilde_in_data = formatted("%s|%c", "~A~", '~');

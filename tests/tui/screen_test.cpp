@@ -17,10 +17,8 @@ namespace {
 
 // Failure messages name a parameterised case by its name, not by its bytes.
 template <typename Case>
-  requires requires(const Case& c) { std::string(c.name); }
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+requires requires(const Case& c) { std::string(c.name); }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 constexpr std::uint8_t PRINT_COLOUR = 0x1F;
 
@@ -118,13 +116,16 @@ TEST_P(EscapeTest, TildeInTheFormatSetsTheAttributeOfTheRestOfTheCall) {
 INSTANTIATE_TEST_SUITE_P(
     Escapes, EscapeTest,
     ::testing::Values(
-        EscapeCase{"attribute_from_an_argument", [] { screen_print(0, 0, "ab~%cCD", 0x4E); }, "abCD", {0x1F, 0x1F, 0x4E, 0x4E}},
+        EscapeCase{"attribute_from_an_argument",
+                   [] { screen_print(0, 0, "ab~%cCD", 0x4E); },
+                   "abCD",
+                   {0x1F, 0x1F, 0x4E, 0x4E}},
         EscapeCase{"attribute_from_the_format", [] { screen_print(0, 0, "a~Ab~Bc"); }, "abc", {0x1F, 0x41, 0x42}},
         EscapeCase{"tilde_as_last_character_ends_the_walk", [] { screen_print(0, 0, "ab~"); }, "ab", {0x1F, 0x1F}},
         EscapeCase{"tilde_after_tilde_is_the_attribute", [] { screen_print(0, 0, "~~x"); }, "x", {0x7E}},
         EscapeCase{"line_feed_after_tilde_is_the_attribute", [] { screen_print(0, 0, "~\nx"); }, "x", {0x0A}},
-        EscapeCase{"tilde_before_an_empty_argument_takes_the_next_byte",
-                   [] { screen_print(0, 0, "~%sAx", ""); }, "x", {0x41}},
+        EscapeCase{
+            "tilde_before_an_empty_argument_takes_the_next_byte", [] { screen_print(0, 0, "~%sAx", ""); }, "x", {0x41}},
         EscapeCase{"zero_attribute_ends_the_text", [] { screen_print(0, 0, "a~%cbc", 0); }, "a", {0x1F}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -183,7 +184,7 @@ TEST_F(ScreenPrintTest, LineFeedContinuesAtTheWindowsLeftEdgeOneRowDown) {
 
 struct LineFeedCase {
   const char* name;
-  std::function<void()> print;  // prints at (5, 2)
+  std::function<void()> print;    // prints at (5, 2)
   std::vector<std::string> rows;  // columns 0-9 of rows 2 onwards
   int print_column;
   int print_row;
@@ -205,26 +206,20 @@ TEST_P(LineFeedTest, LineFeedsMoveDownAndLeaveTheColumnCountedFromTheLastOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     LineFeeds, LineFeedTest,
-    ::testing::Values(LineFeedCase{"text_ending_in_a_line_feed",
-                                   [] { screen_print(5, 2, "abc\n"); },
-                                   {"     abc  ", "          "},
-                                   0,
-                                   3},
-                      LineFeedCase{"empty_line_between",
-                                   [] { screen_print(5, 2, "a\n\nbc"); },
-                                   {"     a    ", "          ", "bc        "},
-                                   2,
-                                   4},
-                      LineFeedCase{"leading_line_feed",
-                                   [] { screen_print(5, 2, "\nxyz"); },
-                                   {"          ", "xyz       "},
-                                   3,
-                                   3},
-                      LineFeedCase{"line_feed_from_an_argument",
-                                   [] { screen_print(5, 2, "%s", "ab\ncd"); },
-                                   {"     ab   ", "cd        "},
-                                   2,
-                                   3}),
+    ::testing::Values(
+        LineFeedCase{
+            "text_ending_in_a_line_feed", [] { screen_print(5, 2, "abc\n"); }, {"     abc  ", "          "}, 0, 3},
+        LineFeedCase{"empty_line_between",
+                     [] { screen_print(5, 2, "a\n\nbc"); },
+                     {"     a    ", "          ", "bc        "},
+                     2,
+                     4},
+        LineFeedCase{"leading_line_feed", [] { screen_print(5, 2, "\nxyz"); }, {"          ", "xyz       "}, 3, 3},
+        LineFeedCase{"line_feed_from_an_argument",
+                     [] { screen_print(5, 2, "%s", "ab\ncd"); },
+                     {"     ab   ", "cd        "},
+                     2,
+                     3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenPrintTest, PositionIsRelativeToTheCurrentWindow) {
@@ -276,7 +271,8 @@ TEST_F(ScreenPrintTest, ControlAndHighCodesAreStoredAsTheirBytes) {
 
   for (int row = 0; row <= 1; ++row) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
-      EXPECT_EQ(character_at(static_cast<int>(i), row), static_cast<std::uint8_t>(codes[i])) << "row " << row << " column " << i;
+      EXPECT_EQ(character_at(static_cast<int>(i), row), static_cast<std::uint8_t>(codes[i]))
+          << "row " << row << " column " << i;
       EXPECT_EQ(attribute_at(static_cast<int>(i), row), PRINT_COLOUR);
     }
   }
@@ -322,9 +318,9 @@ TEST_F(ScreenPrintTest, PrintEndingAtTheRightEdgeCountsTheColumnPastIt) {
 struct HighlightCase {
   const char* name;
   std::uint16_t colour_flag;
-  std::uint8_t normal;  // attribute of the cells before
-  std::uint8_t shown;   // after the first toggle
-  std::uint8_t removed; // after the second toggle
+  std::uint8_t normal;   // attribute of the cells before
+  std::uint8_t shown;    // after the first toggle
+  std::uint8_t removed;  // after the second toggle
 };
 
 class HighlightTest : public ScreenTest, public ::testing::WithParamInterface<HighlightCase> {};

@@ -52,13 +52,13 @@ TEST_F(WindowTest, NestedWindowsRestoreEveryCellInReverseOrder) {
   const TextMemory before = text_memory();
   const TextWindowState console_before = console_state();
 
-  window_open(10, 5, 30, 8, "One", 0);
+  window_open(10, 5, 30, 8, "One", WindowStyle::NORMAL);
   screen_print(0, 0, "first window");
   const TextMemory with_first = text_memory();
   const TextWindowState console_in_first = console_state();
 
   // Covers the first window's frame on its right and bottom edges.
-  window_open(25, 9, 40, 10, "Two", 1);
+  window_open(25, 9, 40, 10, "Two", WindowStyle::ERROR);
   screen_print(2, 3, "second window");
   window_close();
   EXPECT_EQ(text_memory(), with_first);
@@ -91,7 +91,7 @@ class WindowTitleTest : public WindowTest, public ::testing::WithParamInterface<
 
 TEST_P(WindowTitleTest, CentresTheTitleWithTheExtraEdgeCharacterOnTheRight) {
   const TitleCase& c = GetParam();
-  window_open(2, 3, static_cast<std::int16_t>(c.width), 2, c.title, 0);
+  window_open(2, 3, static_cast<std::int16_t>(c.width), 2, c.title, WindowStyle::NORMAL);
   EXPECT_EQ(screen_text(2, 3, c.width + 2), c.top_edge);
   EXPECT_EQ(character_at(2 + c.width + 2, 3), 0);
 }
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowTest, DrawsTheFrameAndClearsTheInteriorInTheWindowColour) {
   fill_screen_with_pattern();
-  window_open(4, 2, 3, 2, nullptr, 0);
+  window_open(4, 2, 3, 2, nullptr, WindowStyle::NORMAL);
   const std::uint8_t window_colour = 0x1B;
   EXPECT_EQ(screen_text(4, 2, 5), TOP_LEFT + edge(3) + TOP_RIGHT);
   EXPECT_EQ(screen_text(4, 3, 5), std::string(1, VERTICAL) + "   " + VERTICAL);
@@ -130,7 +130,7 @@ TEST_F(WindowTest, DrawsTheFrameAndClearsTheInteriorInTheWindowColour) {
 TEST_F(WindowTest, ErrorStyleUsesTheErrorWindowColourOfTheSchemeInForce) {
   for (const std::uint16_t scheme : {0, 1}) {
     screen_state.colour_flag = scheme;
-    window_open(15, 10, 48, 3, "ERROR!", 1);
+    window_open(15, 10, 48, 3, "ERROR!", WindowStyle::ERROR);
     EXPECT_EQ(attribute_at(15, 10), colour(COLOUR_ERROR_WINDOW));
     EXPECT_EQ(attribute_at(40, 12), colour(COLOUR_ERROR_WINDOW));
     EXPECT_EQ(console_state().attribute, colour(COLOUR_ERROR_WINDOW));
@@ -140,7 +140,7 @@ TEST_F(WindowTest, ErrorStyleUsesTheErrorWindowColourOfTheSchemeInForce) {
 }
 
 TEST_F(WindowTest, InteriorBecomesTheTextWindow) {
-  window_open(10, 5, 20, 4, nullptr, 0);
+  window_open(10, 5, 20, 4, nullptr, WindowStyle::NORMAL);
   const TextWindowState interior = console_state();
   EXPECT_EQ(interior.left, 12);
   EXPECT_EQ(interior.top, 7);
@@ -153,7 +153,7 @@ TEST_F(WindowTest, InteriorBecomesTheTextWindow) {
 TEST_F(WindowTest, LeavesThePrintColourAndPositionAlone) {
   set_print_colour(0x5A);
   screen_print(3, 4, "ab");
-  window_open(10, 5, 20, 4, "T", 0);
+  window_open(10, 5, 20, 4, "T", WindowStyle::NORMAL);
   EXPECT_EQ(screen_state.print_colour, 0x5A);
   EXPECT_EQ(screen_state.print_column, 5);
   EXPECT_EQ(screen_state.print_row, 4);
@@ -174,8 +174,8 @@ TEST_F(WindowTest, ClosingWithNoWindowOpenChangesNothing) {
 }
 
 TEST_F(WindowTest, AFifthWindowEndsTheProgramWithCode101) {
-  for (int n = 0; n < 4; ++n) window_open(static_cast<std::int16_t>(n * 5), 2, 30, 10, nullptr, 0);
-  EXPECT_EQ(exit_code_of([] { window_open(0, 0, 10, 2, nullptr, 0); }), 101);
+  for (int n = 0; n < 4; ++n) window_open(static_cast<std::int16_t>(n * 5), 2, 30, 10, nullptr, WindowStyle::NORMAL);
+  EXPECT_EQ(exit_code_of([] { window_open(0, 0, 10, 2, nullptr, WindowStyle::NORMAL); }), 101);
   EXPECT_EQ(terminal.standard_output(), "\a\nFATAL ERROR 101: Too many windows! (should never occur)\n");
   const TextWindowState whole_screen = console_state();
   EXPECT_EQ(whole_screen.left, 1);
@@ -187,9 +187,9 @@ TEST_F(WindowTest, AFifthWindowEndsTheProgramWithCode101) {
 TEST_F(WindowTest, AFailedAllocationEndsTheProgramWithCode50) {
   fill_screen_with_pattern();
   const TextMemory before = text_memory();
-  window_open(10, 5, 20, 4, nullptr, 0);
+  window_open(10, 5, 20, 4, nullptr, WindowStyle::NORMAL);
   window_stack.allocate_cells = [](std::size_t) { return std::unique_ptr<std::uint16_t[]>(); };
-  EXPECT_EQ(exit_code_of([] { window_open(0, 0, 10, 2, nullptr, 0); }), 50);
+  EXPECT_EQ(exit_code_of([] { window_open(0, 0, 10, 2, nullptr, WindowStyle::NORMAL); }), 50);
   EXPECT_EQ(terminal.standard_output(), "\a\a\a\n*** FATAL ERROR 102: Out of memory! ***\n");
   EXPECT_EQ(console_state().left, 1);
   EXPECT_EQ(console_state().right, 80);

@@ -7,6 +7,9 @@
 //                    given; what is entered goes to the file "entered"
 //   windows          five windows in a row, which the program does not survive
 //   list             a 20-line option list over the whole screen, until Esc
+//   cw               the CW-character editor on the default settings; the
+//                    578 bytes it hands back on F10 go to the file "region";
+//                    exits with the editor's result
 // What the scenario leaves on the screen then waits for one more key, so
 // that it can be seen, and the program ends with the scenario's result.
 #include <unistd.h>
@@ -17,9 +20,12 @@
 
 #include "app/main_menu.h"
 #include "app/program.h"
-#include "app/title.h"
+#include "config/global_options.h"
+#include "config/record_image.h"
 #include "e2e/option_list_lines.h"
+#include "editors/cw_characters/edit_cw_characters.h"
 #include "platform/keyboard.h"
+#include "platform/screen_presenter.h"
 #include "platform/terminal.h"
 #include "platform/tty/real_terminal.h"
 #include "platform/tty/terminal_caps.h"
@@ -27,6 +33,7 @@
 #include "tui/menu.h"
 #include "tui/message_box.h"
 #include "tui/screen.h"
+#include "tui/title.h"
 #include "tui/window.h"
 
 namespace keytune {
@@ -67,7 +74,7 @@ int ask_callsign(const char* prefilled) {
 int open_five_windows(const char*) {
   for (int i = 0; i < 5; ++i) {
     window_open(static_cast<std::int16_t>(10 + 4 * i), static_cast<std::int16_t>(3 + 2 * i), 30, 5,
-                nullptr, 0);
+                nullptr, WindowStyle::NORMAL);
   }
   // Reached only if the fifth window were let through.
   return 0;
@@ -87,6 +94,17 @@ int run_option_list(const char*) {
   return 0;
 }
 
+int edit_default_cw_characters(const char*) {
+  CwSettings region = DEFAULT_GLOBAL_OPTIONS.cw_settings;
+  const std::uint16_t result = edit_cw_characters(region);
+  if (result == CW_SETTINGS_ACCEPTED) {
+    const auto bytes = image_bytes(region);
+    std::ofstream("region", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  }
+  return result;
+}
+
 struct Scenario {
   const char* name;
   int (*run)(const char* argument);
@@ -95,6 +113,7 @@ struct Scenario {
 constexpr Scenario SCENARIOS[] = {
     {"error", show_error},   {"warning", show_warning},      {"confirm", ask_to_save},
     {"input", ask_callsign}, {"windows", open_five_windows}, {"list", run_option_list},
+    {"cw", edit_default_cw_characters},
 };
 
 const Scenario* find_scenario(const char* name) {
@@ -110,7 +129,7 @@ const Scenario* find_scenario(const char* name) {
 int main(int argc, char** argv) {
   const keytune::Scenario* scenario = argc >= 2 ? keytune::find_scenario(argv[1]) : nullptr;
   if (scenario == nullptr) {
-    std::fputs("usage: keytune_dialog_program error|warning|confirm|input [text]|windows|list\n",
+    std::fputs("usage: keytune_dialog_program error|warning|confirm|input [text]|windows|list|cw\n",
                stderr);
     return 2;
   }

@@ -1,4 +1,4 @@
-#include "app/title.h"
+#include "tui/title.h"
 
 #include "platform/console.h"
 #include "tui/screen.h"
@@ -10,7 +10,8 @@ constexpr const char* TITLE_LINE_0 = "      KEYTUNE allows you to configure Tone
 constexpr const char* TITLE_LINE_1 = "               KEYTUNE version 1.0 (use with Tonegram 1.0 only!)";
 
 constexpr const char* EXIT_BAR = " Arrow keys = move; ENTER = select; ESC = exit program; F2 = Toggle color/mono  ";
-constexpr const char* PREVIOUS_MENU_BAR = "  Arrow keys = move; ENTER = select; ESC = prev. menu; F2 = Toggle color/mono   ";
+constexpr const char* PREVIOUS_MENU_BAR =
+    "  Arrow keys = move; ENTER = select; ESC = prev. menu; F2 = Toggle color/mono   ";
 constexpr const char* RESET_LINE = "                     Space = reset to default global option                     ";
 constexpr const char* BLANK_LINE = "                                                                                ";
 
@@ -26,7 +27,7 @@ constexpr HelpBars HELP_BARS[] = {
 
 }  // namespace
 
-void show_title(std::uint16_t kind) {
+void show_title(ScreenKind kind) {
   console_set_attribute(colour(COLOUR_SCREEN));
   console_clear();
   set_print_colour(colour(COLOUR_SCREEN));

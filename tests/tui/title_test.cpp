@@ -1,4 +1,4 @@
-#include "app/title.h"
+#include "tui/title.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ std::string padded(std::string text) { return text.append(80 - text.size(), ' ')
 const std::string TITLE_ROW_0 = padded("      KEYTUNE allows you to configure Tonegram for your particular system");
 const std::string TITLE_ROW_1 = padded("               KEYTUNE version 1.0 (use with Tonegram 1.0 only!)");
 const std::string EXIT_BAR = " Arrow keys = move; ENTER = select; ESC = exit program; F2 = Toggle color/mono  ";
-const std::string PREVIOUS_MENU_BAR = "  Arrow keys = move; ENTER = select; ESC = prev. menu; F2 = Toggle color/mono   ";
+const std::string PREVIOUS_MENU_BAR =
+    "  Arrow keys = move; ENTER = select; ESC = prev. menu; F2 = Toggle color/mono   ";
 const std::string RESET_LINE = "                     Space = reset to default global option                     ";
 const std::string BLANK_LINE(80, ' ');
 
@@ -51,7 +52,7 @@ struct HelpBarCase {
 class HelpBarTest : public TitleTest, public ::testing::WithParamInterface<HelpBarCase> {};
 
 TEST_P(HelpBarTest, KindSelectsTheHelpBars) {
-  show_title(GetParam().kind);
+  show_title(static_cast<ScreenKind>(GetParam().kind));
 
   expect_title_and_cleared_middle(0x1F);
   expect_row(23, *GetParam().row_23, 0x20);
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HelpBarTest,
 class NoHelpBarTest : public TitleTest, public ::testing::WithParamInterface<std::uint16_t> {};
 
 TEST_P(NoHelpBarTest, KindAbove4DrawsOnlyTheTitle) {
-  show_title(GetParam());
+  show_title(static_cast<ScreenKind>(GetParam()));
 
   expect_title_and_cleared_middle(0x1F);
   expect_row(23, BLANK_LINE, 0x1F);
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NoHelpBarTest, ::testing::Values(5, 6, 0x7FFF, 0
 TEST_F(TitleTest, MonochromeSchemeDrawsInItsOwnAttributes) {
   screen_state.colour_flag = 0;
 
-  show_title(4);
+  show_title(SCREEN_PROGRAM_GLOBAL_OPTIONS);
 
   expect_title_and_cleared_middle(0x0F);
   expect_row(23, PREVIOUS_MENU_BAR, 0x07);

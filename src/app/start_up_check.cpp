@@ -1,15 +1,15 @@
-#include "config/start_up_check.h"
+#include "app/start_up_check.h"
 
-#include <cctype>
 #include <string>
 
 #include "config/contest_program.h"
 #include "config/file_store.h"
 #include "config/record_image.h"
+#include "keys/key_code.h"
 #include "platform/dos_files.h"
-#include "platform/keyboard.h"
 #include "platform/process.h"
 #include "tui/beep.h"
+#include "tui/read_key.h"
 #include "tui/screen.h"
 
 namespace keytune {
@@ -24,20 +24,15 @@ struct CheckState {
 
 // One keystroke, an extended key read whole; the cursor waits where the
 // text ended.
-int read_one_key() {
+KeyCode read_one_key() {
   cursor_to(screen_state.print_column, screen_state.print_row);
-  const int key = key_read();
-  if (key == 0) key_read();
-  return key;
+  return read_key();
 }
 
-// The files are written exactly as built in; the CW table preparation is
-// only for records saved from the editors.
-template <typename Record>
-void create_file(const char* file_name, const Record& defaults, CheckState& state) {
-  switch (replace_file(file_name, image_bytes(defaults))) {
-    case WriteResult::written:
-      return;
+// A failed write of the defaults ends the check.
+void report_write(WriteResult result, const char* file_name, CheckState& state) {
+  switch (result) {
+    case WriteResult::written: return;
     case WriteResult::cannot_create:
       beep(3);
       screen_print(KEEP, KEEP, "Error creating file %s! Program terminating.\n", file_name);
@@ -50,6 +45,19 @@ void create_file(const char* file_name, const Record& defaults, CheckState& stat
   state.fatal = true;
 }
 
+// The defaults are written exactly as built in, here and on recreating; the
+// CW table preparation is only for records saved from the editors. A file
+// believed missing is only created, never replaced: if it exists after all,
+// the creation fails.
+template <typename Record>
+void create_missing_file(const char* file_name, const Record& defaults, CheckState& state) {
+  report_write(create_file(file_name, image_bytes(defaults)), file_name, state);
+}
+
+// The question offers only N for no; Esc and Ctrl-C decline as well, since
+// nobody presses them to agree to an overwrite.
+bool declines(KeyCode answer) { return answer == 'N' || answer == 'n' || answer == KEY_ESC || answer == KEY_CTRL_C; }
+
 void end_program(int exit_code) {
   clear_to_plain_screen();
   process_exit(exit_code);
@@ -58,31 +66,39 @@ void end_program(int exit_code) {
 void check_global_options_file(CheckState& state) {
   GlobalOptions probe;
   switch (read_file_prefix(GLOBAL_OPTIONS_FILE, image_bytes(probe))) {
-    case ReadResult::read:
-      return;
-    case ReadResult::cannot_open:
+    case ReadResult::read: return;
+    case ReadResult::no_file:
       beep(1);
-      screen_print(KEEP, KEEP, "\nFile %s was not found! Creating one with the default values.\n",
-                   GLOBAL_OPTIONS_FILE);
+      screen_print(KEEP, KEEP, "\nFile %s was not found! Creating one with the default values.\n", GLOBAL_OPTIONS_FILE);
       state.wait = true;
-      break;
+      create_missing_file(GLOBAL_OPTIONS_FILE, DEFAULT_GLOBAL_OPTIONS, state);
+      return;
+    case ReadResult::unreadable:
+      // The user's file, only not for this user: it is neither replaced nor
+      // offered for replacing.
+      state.wait = true;
+      beep(1);
+      screen_print(KEEP, KEEP, "\nError reading file %s!\n", GLOBAL_OPTIONS_FILE);
+      screen_print(KEEP, KEEP, "\nProgram terminating.\n");
+      state.fatal = true;
+      return;
     case ReadResult::too_short: {
       state.wait = true;
       beep(1);
       screen_print(KEEP, KEEP, "\nError reading file %s!\n", GLOBAL_OPTIONS_FILE);
       screen_print(KEEP, KEEP, "Do you want to recreate the file using the default values? [Y/n] ");
-      const int answer = read_one_key();
+      const KeyCode answer = read_one_key();
       // Control and extended keys are answers too, but have nothing to echo.
-      if (answer >= ' ') screen_print(KEEP, KEEP, "%c", answer);
-      if (std::toupper(answer) == 'N') {
+      if (answer >= KEY_SPACE && answer <= 0xFF) screen_print(KEEP, KEEP, "%c", answer);
+      if (declines(answer)) {
         screen_print(KEEP, KEEP, "\nProgram terminating.\n");
         state.fatal = true;
         return;
       }
-      break;
+      report_write(replace_file(GLOBAL_OPTIONS_FILE, image_bytes(DEFAULT_GLOBAL_OPTIONS)), GLOBAL_OPTIONS_FILE, state);
+      return;
     }
   }
-  create_file(GLOBAL_OPTIONS_FILE, DEFAULT_GLOBAL_OPTIONS, state);
 }
 
 bool contest_program_file_exists() {
@@ -115,7 +131,9 @@ void check_files() {
     screen_print(KEEP, KEEP, "\nNo contest-program configuration files (*.TGM) found! Creating %s with the\n",
                  CONTEST_PROGRAM_FILE);
     screen_print(KEEP, KEEP, "default values for CT 8.19\n");
-    create_file(CONTEST_PROGRAM_FILE, DEFAULT_CONTEST_PROGRAM, state);
+    // Also when the search could not list the folder: the creation then
+    // fails, since a contest-program file may be there unseen.
+    create_missing_file(CONTEST_PROGRAM_FILE, DEFAULT_CONTEST_PROGRAM, state);
   }
 
   if (state.wait) press_any_key();

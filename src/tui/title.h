@@ -14,6 +14,6 @@ enum ScreenKind : std::uint16_t {
 
 // Clears the screen and draws the title lines and the help bars of the kind
 // (none for kinds above 4). Leaves the print colour at COLOUR_HELP_BAR.
-void show_title(std::uint16_t kind);
+void show_title(ScreenKind kind);
 
 }  // namespace keytune

@@ -1,11 +1,14 @@
-#include "config/start_up_check.h"
+#include "app/start_up_check.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +17,7 @@
 #include "config/global_options.h"
 #include "platform/dos_files.h"
 #include "platform/text_memory.h"
+#include "support/ordinary_user.h"
 #include "support/record_bytes.h"
 #include "support/scratch_directory.h"
 #include "support/screen_test_fixture.h"
@@ -67,6 +71,36 @@ class StartUpCheckTest : public ScreenTest {
       return exited.code;
     }
     return -1;
+  }
+
+  // What a check run as a user without special rights showed at its last
+  // key wait; the files it left are in the folder. The folder and its files
+  // are that user's.
+  struct UserRun {
+    int exit_code = 0;
+    std::size_t tones = 0;
+    std::size_t keys_left = 0;
+    std::array<std::string, 25> rows;
+  };
+
+  std::optional<UserRun> run_check_as_ordinary_user(std::filesystem::perms folder_mode) {
+    for (const std::string& name : directory_entries()) give_to_ordinary_user(name);
+    give_to_ordinary_user(".");
+    std::filesystem::permissions(".", folder_mode);
+    const std::optional<std::string> report = as_ordinary_user([this] {
+      std::ostringstream out;
+      out << run_check() << '\n' << terminal.tone_count() << '\n' << terminal.keys_left() << '\n';
+      for (const std::string& row : shown_rows(terminal)) out << row << '\n';
+      return out.str();
+    });
+    std::filesystem::permissions(".", std::filesystem::perms(0755));
+    if (!report) return std::nullopt;
+    UserRun run;
+    std::istringstream in(*report);
+    in >> run.exit_code >> run.tones >> run.keys_left;
+    in.ignore();
+    for (std::string& row : run.rows) std::getline(in, row);
+    return run;
   }
 
   ScratchDirectory directory_;
@@ -174,9 +208,10 @@ TEST_P(ShortUsercfgTest, AsksWhetherToRecreateTheFile) {
 INSTANTIATE_TEST_SUITE_P(Answers, ShortUsercfgTest,
                          ::testing::Values(ShortFileAnswer{"n", "n", "n", EXIT_USERCFG_FAILED},
                                            ShortFileAnswer{"N", "N", "N", EXIT_USERCFG_FAILED},
+                                           ShortFileAnswer{"Esc", "Esc", "", EXIT_USERCFG_FAILED},
+                                           ShortFileAnswer{"CtrlC", "Ctrl-C", "", EXIT_USERCFG_FAILED},
                                            ShortFileAnswer{"Enter", "Enter", "", -1},
-                                           ShortFileAnswer{"y", "y", "y", -1},
-                                           ShortFileAnswer{"F2", "F2", "", -1}),
+                                           ShortFileAnswer{"y", "y", "y", -1}, ShortFileAnswer{"F2", "F2", "", -1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpCheckTest, AnEmptyUsercfgIsDamagedToo) {
@@ -199,6 +234,95 @@ TEST_F(StartUpCheckTest, AUsercfgOfSeveralMegabytesIsAcceptedAndLeftAlone) {
 
   EXPECT_EQ(read_file("USERCFG.TGM").size(), huge.size());
 }
+
+// The user's own file, which he may write but not read, is not missing: it
+// is neither replaced nor offered for replacing.
+TEST_F(StartUpCheckTest, AnUnreadableUsercfgIsReportedAndLeftAlone) {
+  const std::string own = std::string(645, 'o');
+  write_file("USERCFG.TGM", own);
+  std::filesystem::permissions("USERCFG.TGM", std::filesystem::perms(0200));
+  terminal.press({"y", "x"});
+
+  const std::optional<UserRun> run = run_check_as_ordinary_user(std::filesystem::perms(0755));
+
+  ASSERT_TRUE(run.has_value());
+  EXPECT_EQ(run->exit_code, EXIT_USERCFG_FAILED);
+  EXPECT_EQ(run->rows[2], "Error reading file USERCFG.TGM!");
+  EXPECT_EQ(run->rows[3], "") << "no question";
+  EXPECT_EQ(run->rows[4], "Program terminating.");
+  EXPECT_EQ(run->rows[6], PRESS_ANY_KEY);
+  EXPECT_EQ(run->tones, 1u);
+  EXPECT_EQ(run->keys_left, 1u) << "only the pause took a key";
+  std::filesystem::permissions("USERCFG.TGM", std::filesystem::perms(0600));
+  EXPECT_EQ(read_file("USERCFG.TGM"), own);
+  EXPECT_EQ(directory_entries(), std::set<std::string>{"USERCFG.TGM"}) << "no contest-program check";
+}
+
+// A folder that may be written but not listed: the search sees no file, and
+// a CT.TGM may be there unseen, so none is created.
+class UnlistedFolderTest : public StartUpCheckTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnlistedFolderTest, EndsTheCheckWithoutCreatingCtTgm) {
+  const bool ct_present = GetParam();
+  const std::string user_ct = std::string(869, 'c');
+  write_file("USERCFG.TGM", DEFAULT_USERCFG);
+  if (ct_present) write_file("CT.TGM", user_ct);
+  terminal.press("x");
+
+  const std::optional<UserRun> run = run_check_as_ordinary_user(std::filesystem::perms(0300));
+
+  ASSERT_TRUE(run.has_value());
+  EXPECT_EQ(run->exit_code, EXIT_CT_FAILED);
+  EXPECT_EQ(run->rows[2], NO_CONTEST_FILE);
+  EXPECT_EQ(run->rows[3], CT_DEFAULTS);
+  EXPECT_EQ(run->rows[4], "Error creating file CT.TGM! Program terminating.");
+  EXPECT_EQ(run->rows[6], PRESS_ANY_KEY);
+  EXPECT_EQ(run->tones, 4u);
+  EXPECT_EQ(read_file("USERCFG.TGM"), DEFAULT_USERCFG);
+  if (ct_present) {
+    EXPECT_EQ(read_file("CT.TGM"), user_ct);
+    EXPECT_EQ(directory_entries(), (std::set<std::string>{"CT.TGM", "USERCFG.TGM"}));
+  } else {
+    EXPECT_EQ(directory_entries(), std::set<std::string>{"USERCFG.TGM"});
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, UnlistedFolderTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "with_ct" : "without_ct"); });
+
+struct AppearingFile {
+  const char* name;
+  void (*appear)();  // makes the file while the check writes the defaults
+  std::string_view message;
+  int message_row;
+  int exit_code;
+};
+
+class AppearingFileTest : public StartUpCheckTest, public ::testing::WithParamInterface<AppearingFile> {};
+
+// Another program makes the file between the check and the creation: the
+// creation fails and the file stays as that program wrote it.
+TEST_P(AppearingFileTest, IsNotReplacedByTheDefaults) {
+  const AppearingFile& appearing = GetParam();
+  if (appearing.exit_code == EXIT_CT_FAILED) write_file("USERCFG.TGM", DEFAULT_USERCFG);
+  file_faults.before_naming = appearing.appear;
+  terminal.press("x");
+
+  EXPECT_EQ(run_check(), appearing.exit_code);
+
+  EXPECT_EQ(shown_rows(terminal)[static_cast<std::size_t>(appearing.message_row)], appearing.message);
+  const std::string appeared_file = appearing.exit_code == EXIT_CT_FAILED ? "CT.TGM" : "USERCFG.TGM";
+  EXPECT_EQ(read_file(appeared_file), "appeared");
+  EXPECT_EQ(directory_entries(), (std::set<std::string>{"USERCFG.TGM", appeared_file})) << "no temporary file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Races, AppearingFileTest,
+    ::testing::Values(AppearingFile{"usercfg", [] { write_file("USERCFG.TGM", "appeared"); },
+                                    "Error creating file USERCFG.TGM! Program terminating.", 3, EXIT_USERCFG_FAILED},
+                      AppearingFile{"ct", [] { write_file("CT.TGM", "appeared"); },
+                                    "Error creating file CT.TGM! Program terminating.", 4, EXIT_CT_FAILED}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase {
   const char* name;
@@ -235,15 +359,14 @@ TEST_P(CreationFailureTest, EndsTheProgramAfterAKeyWithTheExitCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, CreationFailureTest,
-    ::testing::Values(
-        FailureCase{"usercfg_cannot_be_created", false, FileFaults{.fail_create = true},
-                    "Error creating file USERCFG.TGM! Program terminating.", 3, EXIT_USERCFG_FAILED},
-        FailureCase{"usercfg_cannot_be_written", false, FileFaults{.fail_write_after_bytes = 100},
-                    "Error writing file USERCFG.TGM! Program terminating.", 3, EXIT_USERCFG_FAILED},
-        FailureCase{"ct_cannot_be_created", true, FileFaults{.fail_create = true},
-                    "Error creating file CT.TGM! Program terminating.", 4, EXIT_CT_FAILED},
-        FailureCase{"ct_cannot_be_written", true, FileFaults{.fail_sync = true},
-                    "Error writing file CT.TGM! Program terminating.", 4, EXIT_CT_FAILED}),
+    ::testing::Values(FailureCase{"usercfg_cannot_be_created", false, FileFaults{.fail_create = true},
+                                  "Error creating file USERCFG.TGM! Program terminating.", 3, EXIT_USERCFG_FAILED},
+                      FailureCase{"usercfg_cannot_be_written", false, FileFaults{.fail_write_after_bytes = 100},
+                                  "Error writing file USERCFG.TGM! Program terminating.", 3, EXIT_USERCFG_FAILED},
+                      FailureCase{"ct_cannot_be_created", true, FileFaults{.fail_create = true},
+                                  "Error creating file CT.TGM! Program terminating.", 4, EXIT_CT_FAILED},
+                      FailureCase{"ct_cannot_be_written", true, FileFaults{.fail_sync = true},
+                                  "Error writing file CT.TGM! Program terminating.", 4, EXIT_CT_FAILED}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpCheckTest, AFailedUsercfgSkipsTheContestProgramCheck) {
@@ -258,40 +381,35 @@ TEST_F(StartUpCheckTest, AFailedUsercfgSkipsTheContestProgramCheck) {
 struct OddEntryCase {
   const char* name;
   void (*make)();
-  int exit_code;  // -1: the file is created in its place
+  mode_t type;  // what the entry stays
 };
 
 class OddUsercfgEntryTest : public StartUpCheckTest, public ::testing::WithParamInterface<OddEntryCase> {};
 
 // Something named like the file that is no file reads as missing, without
-// blocking on it; a directory or FIFO is never replaced.
-TEST_P(OddUsercfgEntryTest, ReadsAsMissing) {
+// blocking on it; a directory, FIFO or link is never replaced.
+TEST_P(OddUsercfgEntryTest, ReadsAsMissingAndIsNotReplaced) {
   GetParam().make();
   write_file("CT.TGM", DEFAULT_CT);
   terminal.press("x");
 
   alarm(5);  // a check that blocked on the FIFO would end the test run here
-  EXPECT_EQ(run_check(), GetParam().exit_code);
+  EXPECT_EQ(run_check(), EXIT_USERCFG_FAILED);
   alarm(0);
 
   const auto rows = shown_rows(terminal);
   EXPECT_EQ(rows[2], NOT_FOUND);
-  if (GetParam().exit_code == -1) {
-    EXPECT_EQ(read_file("USERCFG.TGM"), DEFAULT_USERCFG);
-  } else {
-    EXPECT_EQ(rows[3], "Error creating file USERCFG.TGM! Program terminating.");
-    struct stat status {};
-    ASSERT_EQ(lstat("USERCFG.TGM", &status), 0);
-    EXPECT_FALSE(S_ISREG(status.st_mode));
-  }
+  EXPECT_EQ(rows[3], "Error creating file USERCFG.TGM! Program terminating.");
+  struct stat status {};
+  ASSERT_EQ(lstat("USERCFG.TGM", &status), 0);
+  EXPECT_EQ(status.st_mode & S_IFMT, GetParam().type);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, OddUsercfgEntryTest,
-    ::testing::Values(
-        OddEntryCase{"directory", [] { ASSERT_EQ(mkdir("USERCFG.TGM", 0755), 0); }, EXIT_USERCFG_FAILED},
-        OddEntryCase{"fifo", [] { ASSERT_EQ(mkfifo("USERCFG.TGM", 0644), 0); }, EXIT_USERCFG_FAILED},
-        OddEntryCase{"dangling_symlink", [] { ASSERT_EQ(symlink("gone", "USERCFG.TGM"), 0); }, -1}),
+    ::testing::Values(OddEntryCase{"directory", [] { ASSERT_EQ(mkdir("USERCFG.TGM", 0755), 0); }, S_IFDIR},
+                      OddEntryCase{"fifo", [] { ASSERT_EQ(mkfifo("USERCFG.TGM", 0644), 0); }, S_IFIFO},
+                      OddEntryCase{"dangling_symlink", [] { ASSERT_EQ(symlink("gone", "USERCFG.TGM"), 0); }, S_IFLNK}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

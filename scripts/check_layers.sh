@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Fails when a source file includes a header of a layer above its own.
+# Layers, lowest first: platform, keys, tui, config, editors, app; keys
+# needs nothing, and platform/tty (the real terminal) only the platform.
+# Within the editors, each editor may use only the editors below it:
+# cw_characters < global_options < contest_program.
+set -euo pipefail
+cd "$(dirname "$0")/../src"
+
+allowed_for() {
+  case "$1" in
+    platform/tty/*) echo "platform platform/tty" ;;
+    platform/*) echo "platform" ;;
+    keys/*) echo "keys" ;;
+    tui/*) echo "platform keys tui" ;;
+    config/*) echo "platform keys tui config" ;;
+    editors/cw_characters/*) echo "platform keys tui config editors editors/cw_characters" ;;
+    editors/global_options/*) echo "platform keys tui config editors editors/cw_characters editors/global_options" ;;
+    editors/contest_program/*)
+      echo "platform keys tui config editors editors/cw_characters editors/global_options editors/contest_program" ;;
+    editors/*) echo "platform keys tui config editors" ;;
+    app/*) echo "platform keys tui config editors editors/cw_characters editors/global_options editors/contest_program app" ;;
+    *) echo "*" ;;
+  esac
+}
+
+status=0
+while IFS= read -r file; do
+  allowed=$(allowed_for "$file")
+  [ "$allowed" = "*" ] && continue
+  while IFS= read -r header; do
+    layer=$(dirname "$header")
+    ok=0
+    for a in $allowed; do
+      [ "$layer" = "$a" ] && ok=1
+    done
+    if [ $ok -eq 0 ]; then
+      echo "$file includes $header, a layer above it" >&2
+      status=1
+    fi
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+done < <(find . -name '*.h' -o -name '*.cpp' | sed 's#^\./##' | sort)
+exit $status

@@ -1,0 +1,22 @@
+#pragma once
+// The 21 lines of the contest-program options list: "label = value" for
+// every option of a ContestProgramConfig, and the entry into its
+// program-specific global options.
+#include "config/contest_program.h"
+#include "tui/menu.h"
+
+namespace keytune {
+
+inline constexpr int CONTEST_OPTION_ITEMS = 21;
+
+// Builds the line of one item (0..20) into line; any other item gives an
+// empty line. A line may run past the 60 columns that the menu shows, by
+// at most one key name and its separator; it never takes more than 78
+// characters.
+void contest_option_line(const ContestProgramConfig& program, int item, char (&line)[MENU_ITEM_LENGTH]);
+
+// Rebuilds menu_items from the editor's working copy: every item for -1,
+// one item for 0..20, nothing for any other item.
+void format_contest_options(int item);
+
+}  // namespace keytune

@@ -1,0 +1,30 @@
+#include "editors/contest_program/save_as.h"
+
+#include <cstring>
+
+#include "platform/dos_files.h"
+#include "tui/message_box.h"
+
+namespace keytune {
+
+void make_tgm_file_name(char* name) {
+  constexpr std::size_t BASE_LENGTH = 8;
+  std::size_t length = 0;
+  while (length < BASE_LENGTH && name[length] != '\0' && name[length] != '.') ++length;
+  std::strcpy(name + length, ".TGM");
+}
+
+bool is_listable_file_name(const char* name) { return is_dos_file_name(name); }
+
+std::uint16_t confirm_overwrite(char* name) {
+  make_tgm_file_name(name);
+  // Any entry of the name counts, also one that cannot be read: nothing is
+  // replaced without the question.
+  if (!file_exists(name)) return 0;
+  const std::uint16_t answer = confirm_box(CONFIRM_ESC_ALLOWED | CONFIRM_DEFAULT_NO, "Confirm",
+                                           "File %s already exists! Overwrite? [y/N] ", name);
+  if (answer == CONFIRM_CANCELLED) return 255;
+  return answer == CONFIRM_YES ? 0 : 1;
+}
+
+}  // namespace keytune

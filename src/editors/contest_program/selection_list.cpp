@@ -1,0 +1,81 @@
+#include "editors/contest_program/selection_list.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "config/file_store.h"
+#include "editors/contest_program/contest_program_editor.h"
+#include "editors/contest_program/contest_program_state.h"
+#include "platform/dos_files.h"
+#include "tui/menu.h"
+#include "tui/message_box.h"
+#include "tui/screen.h"
+#include "tui/title.h"
+
+namespace keytune {
+namespace {
+
+constexpr std::uint16_t BAR_WIDTH = 48;
+constexpr std::size_t NAME_BYTES = 32;  // the program_name field at the start of every record
+
+std::vector<FileNameSlot>& file_slots() { return contest_program_selection.file_slots; }
+
+// The entry of one file: its program's name and its file name; false when
+// it cannot be read, after its error box.
+bool list_file(const std::string& file_name, int entry) {
+  char name[NAME_BYTES];
+  switch (read_file_prefix(file_name, std::as_writable_bytes(std::span(name)))) {
+    case ReadResult::read: break;
+    case ReadResult::no_file:
+    case ReadResult::unreadable: error_box("Can't open file \"%s\"!", file_name.c_str()); return false;
+    case ReadResult::too_short: error_box("Error reading file \"%s\"!", file_name.c_str()); return false;
+  }
+  // At most 31 characters, whatever the file holds.
+  name[NAME_BYTES - 1] = '\0';
+  std::snprintf(menu_items[static_cast<std::size_t>(entry)], MENU_ITEM_LENGTH, "%s (%s)", name, file_name.c_str());
+  std::snprintf(file_slots()[static_cast<std::size_t>(entry)].data(), FILE_NAME_SLOT_SIZE, "%s", file_name.c_str());
+  return true;
+}
+
+// Draws the screen and the list built afresh from the folder; returns the
+// number of entries, the new-program line last.
+int draw_list() {
+  show_title(SCREEN_PROGRAM_SELECTION);
+  set_print_colour(colour(COLOUR_HEADING));
+  screen_print(16, 5, "Select the contest-program for which to configure:");
+
+  const std::vector<std::string> files = find_files("*.TGM");
+  menu_items.make_room(files.size() + 1);
+  file_slots().assign(files.size() + 1, {});
+  int count = 0;
+  for (const std::string& file_name : files) {
+    if (file_name == GLOBAL_OPTIONS_FILE) continue;
+    if (list_file(file_name, count)) ++count;
+  }
+  std::snprintf(menu_items[static_cast<std::size_t>(count)], MENU_ITEM_LENGTH, "%s", "<NEW CONTEST PROGRAM>");
+  file_slots()[static_cast<std::size_t>(count)].fill('\0');
+  ++count;
+
+  // Files may have gone since the bar was last here.
+  menu_keep_bar_within(SCREEN_PROGRAM_SELECTION, count);
+  menu_setup(SCREEN_PROGRAM_SELECTION, count, BAR_WIDTH);
+  return count;
+}
+
+}  // namespace
+
+void select_contest_program() {
+  for (;;) {
+    const int count = draw_list();
+    const MenuChoice choice = menu_choose();
+    if (choice.kind == MenuChoice::Kind::ESCAPE) return;
+    if (choice.kind == MenuChoice::Kind::ENTER && choice.item < count) {
+      edit_contest_program(file_slots()[static_cast<std::size_t>(choice.item)]);
+    }
+  }
+}
+
+}  // namespace keytune

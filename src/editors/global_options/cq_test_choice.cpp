@@ -1,0 +1,43 @@
+#include "editors/global_options/cq_test_choice.h"
+
+#include <cstdint>
+
+#include "tui/option_row.h"
+#include "tui/screen.h"
+#include "tui/window.h"
+
+namespace keytune {
+namespace {
+
+constexpr const char* START_WORDS = "\"TEST\"  \"CQ_TEST\"  \"CQ_<space>_TEST\"";
+constexpr const char* END_WORDS = "\"TEST\"  \"K\"  \"<space>_K\"";
+constexpr int WORDS_PER_PART = 3;
+
+// A stored part of 3 names no word: the first one is offered instead.
+std::int16_t offered_word(unsigned part) { return static_cast<std::int16_t>(part < WORDS_PER_PART ? part : 0); }
+
+}  // namespace
+
+ActionResult choose_cq_test(GlobalOptions& options) {
+  if (options.detect_cq_test != 0) {
+    options.detect_cq_test = 0;
+    return ActionResult::LINE_CHANGED;
+  }
+  const unsigned parts = options.cq_test_parts;
+  window_open(8, 3, 62, 2, nullptr, WindowStyle::NORMAL);
+  screen_print(1, 0, "The start of your CQ:  ");
+  const std::int16_t start = option_row_select(24, 0, offered_word(parts & 3), START_WORDS);
+  if (start == OPTION_ROW_CANCELLED) {
+    window_close();
+    return ActionResult::NOTHING;
+  }
+  screen_print(1, 1, "The end of your CQ:  ");
+  const std::int16_t end = option_row_select(22, 1, offered_word((parts >> 2) & 3), END_WORDS);
+  window_close();
+  if (end == OPTION_ROW_CANCELLED) return ActionResult::NOTHING;
+  options.detect_cq_test = 1;
+  options.cq_test_parts = static_cast<std::uint16_t>(end * 4 + start);
+  return ActionResult::LINE_CHANGED;
+}
+
+}  // namespace keytune

@@ -1,0 +1,169 @@
+#include "editors/global_options/row_actions.h"
+
+#include <cstdint>
+
+#include "config/file_store.h"
+#include "config/init_delay.h"
+#include "config/record_image.h"
+#include "editors/cw_characters/edit_cw_characters.h"
+#include "editors/global_options/cq_test_choice.h"
+#include "editors/global_options/select_connection.h"
+#include "editors/key_capture.h"
+#include "editors/number_entry.h"
+#include "editors/text_entry.h"
+#include "tui/input_box.h"
+#include "tui/message_box.h"
+
+namespace keytune {
+namespace {
+
+constexpr std::size_t CALLSIGN_WIDTH = 15;
+constexpr std::size_t EXCHANGE_WIDTH = 7;
+
+// Adds 1 and starts again at 0 after the last value; from the DEFAULT
+// marker -1 this gives 0.
+void step(le_i16& field, int last) {
+  const int next = field + 1;
+  field = static_cast<std::int16_t>(next > last ? 0 : next);
+}
+
+template <le_i16 GlobalOptions::*Field, int Last>
+ActionResult step_field(GlobalOptions& options) {
+  step(options.*Field, Last);
+  return ActionResult::LINE_CHANGED;
+}
+
+template <int Word>
+ActionResult step_error_action(GlobalOptions& options) {
+  step(options.error_actions[Word], 2);
+  return ActionResult::LINE_CHANGED;
+}
+
+template <le_i16 GlobalOptions::*Field>
+void reset_number(GlobalOptions& options) {
+  options.*Field = DEFAULT_NUMBER;
+}
+
+template <int Word>
+void reset_error_action(GlobalOptions& options) {
+  options.error_actions[Word] = DEFAULT_NUMBER;
+}
+
+template <std::size_t Size>
+ActionResult enter_text(char (&field)[Size], const char* prompt, std::uint16_t width) {
+  char shown[Size + 1] = {};
+  const auto current = field_text(field);
+  current.copy(shown, current.size());
+  const char* entered = input_box(shown, nullptr, prompt, width);
+  if (entered == nullptr) return ActionResult::NOTHING;
+  char text[Size + 1] = {};
+  for (std::size_t i = 0; i < Size && entered[i] != '\0'; ++i) text[i] = entered[i];
+  upper_case_letters(text);
+  set_field_text(field, text);
+  return ActionResult::LINE_CHANGED;
+}
+
+ActionResult enter_callsign(GlobalOptions& options) {
+  return enter_text(options.callsign, "Enter your callsign:", CALLSIGN_WIDTH);
+}
+
+ActionResult enter_exchange(GlobalOptions& options) {
+  return enter_text(options.exchange_after_599, "Enter exchange:", EXCHANGE_WIDTH);
+}
+
+// An empty text is the DEFAULT marker of a text option.
+template <std::size_t Size>
+void reset_text(char (&field)[Size]) {
+  field[0] = '\0';
+}
+
+ActionResult enter_keyer_connection(GlobalOptions& options) {
+  return select_connection(options.keyer_connection) == 0 ? ActionResult::LINE_CHANGED : ActionResult::NOTHING;
+}
+
+ActionResult enter_disable_connection(GlobalOptions& options) {
+  return select_connection(options.disable_connection) == 0 ? ActionResult::LINE_CHANGED : ActionResult::NOTHING;
+}
+
+ActionResult enter_init_key(GlobalOptions& options) {
+  return capture_key("Hit the initialization key", options.init_key) == 0 ? ActionResult::LINE_CHANGED
+                                                                          : ActionResult::NOTHING;
+}
+
+ActionResult enter_disable_key(GlobalOptions& options) {
+  return capture_key("Hit the disable key", options.disable_key) == 0 ? ActionResult::LINE_CHANGED
+                                                                      : ActionResult::NOTHING;
+}
+
+ActionResult enter_wait_after_599(GlobalOptions& options) {
+  const long current = options.wait_after_599 == DEFAULT_BYTE ? 7 : options.wait_after_599;
+  const auto dits =
+      ask_number_within("Enter the time (in dits):", current, 2, 0, 32, "The time must be between 0 and 32 dits!");
+  if (!dits) return ActionResult::NOTHING;
+  options.wait_after_599 = static_cast<std::int8_t>(*dits);
+  return ActionResult::LINE_CHANGED;
+}
+
+ActionResult enter_init_delay(GlobalOptions& options) {
+  const long current = options.init_delay == DEFAULT_NUMBER ? 210 : delay_ticks_to_ms(options.init_delay);
+  const auto milliseconds = ask_number("Enter the delay (in ms):", current, 5);
+  if (!milliseconds) return ActionResult::NOTHING;
+  const int ticks = delay_ms_to_ticks(static_cast<int>(*milliseconds));
+  if (ticks < 1 || ticks > 182) {
+    error_box("The delay must be between 50 and 10000\n milliseconds!");
+    return ActionResult::NOTHING;
+  }
+  options.init_delay = static_cast<std::int16_t>(ticks);
+  return ActionResult::LINE_CHANGED;
+}
+
+ActionResult enter_cw_speed(GlobalOptions& options) {
+  const long current = options.default_cw_speed == DEFAULT_NUMBER ? 28 : options.default_cw_speed;
+  const auto speed = ask_number_within("Enter the CW-speed (in wpm):", current, 2, 12, 50,
+                                       "The CW-speed must be between 12 and 50 wpm!");
+  if (!speed) return ActionResult::NOTHING;
+  options.default_cw_speed = static_cast<std::int16_t>(*speed);
+  return ActionResult::LINE_CHANGED;
+}
+
+// Accepting the settings makes them the program's own, changed or not.
+ActionResult enter_cw_settings(GlobalOptions& options) {
+  if (edit_cw_characters(options.cw_settings) != 0) return ActionResult::NOTHING;
+  options.cw_settings.cw_settings_default = 0;
+  return ActionResult::SCREEN_CHANGED;
+}
+
+// Back to the settings of USERCFG.TGM; when it cannot be read the region
+// keeps its bytes and still counts as DEFAULT.
+void reset_cw_settings(GlobalOptions& options) {
+  GlobalOptions global;
+  if (load_global_options(global) == 0) options.cw_settings = global.cw_settings;
+  options.cw_settings.cw_settings_default = 1;
+}
+
+}  // namespace
+
+const GlobalOptionRow GLOBAL_OPTION_ROW_ACTIONS[GLOBAL_OPTION_ROWS] = {
+    {step_field<&GlobalOptions::monitor_type, 1>, reset_number<&GlobalOptions::monitor_type>},
+    {enter_callsign, [](GlobalOptions& o) { reset_text(o.callsign); }},
+    {enter_keyer_connection, [](GlobalOptions& o) { o.keyer_connection.port_kind = DEFAULT_PORT_KIND; }},
+    {enter_disable_connection, [](GlobalOptions& o) { o.disable_connection.port_kind = DEFAULT_PORT_KIND; }},
+    {enter_init_key, [](GlobalOptions& o) { o.init_key = DEFAULT_KEY; }},
+    {enter_disable_key, [](GlobalOptions& o) { o.disable_key = DEFAULT_KEY; }},
+    {enter_exchange, [](GlobalOptions& o) { reset_text(o.exchange_after_599); }},
+    {enter_wait_after_599, [](GlobalOptions& o) { o.wait_after_599 = DEFAULT_BYTE; }},
+    {step_field<&GlobalOptions::detect_599, 1>, reset_number<&GlobalOptions::detect_599>},
+    {step_field<&GlobalOptions::detect_tu, 1>, reset_number<&GlobalOptions::detect_tu>},
+    {step_field<&GlobalOptions::detect_tu_call, 1>, reset_number<&GlobalOptions::detect_tu_call>},
+    {choose_cq_test, reset_number<&GlobalOptions::detect_cq_test>},
+    {step_field<&GlobalOptions::x_as_tu, 1>, reset_number<&GlobalOptions::x_as_tu>},
+    {step_field<&GlobalOptions::hnn_as_599, 1>, reset_number<&GlobalOptions::hnn_as_599>},
+    {step_error_action<0>, reset_error_action<0>},
+    {step_error_action<1>, reset_error_action<1>},
+    {step_error_action<2>, reset_error_action<2>},
+    {enter_init_delay, reset_number<&GlobalOptions::init_delay>},
+    {enter_cw_speed, reset_number<&GlobalOptions::default_cw_speed>},
+    {enter_cw_settings, reset_cw_settings},
+};
+
+}  // namespace keytune

@@ -1,0 +1,9 @@
+#pragma once
+// Texts typed into the editors' input boxes.
+
+namespace keytune {
+
+// Turns the letters a-z into A-Z; every other byte stays as typed.
+void upper_case_letters(char* text);
+
+}  // namespace keytune

@@ -1,0 +1,82 @@
+#include "editors/cw_characters/cw_key_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "config/global_options.h"
+#include "editors/cw_characters/cw_editor_state.h"
+
+namespace keytune {
+namespace {
+
+constexpr KeyCode ENTER = 13;
+constexpr KeyCode F2 = 0x3C00;
+constexpr KeyCode F10 = 0x4400;
+constexpr KeyCode CTRL_RIGHT = 0x7400;
+constexpr KeyCode KEYPAD_PLUS = 0x4E2B;
+
+struct TextCase {
+  const char* name;
+  std::vector<KeyCode> sequence;  // put into sequence 4; sequence 5 holds 'Z' everywhere
+  std::uint16_t value;
+  std::uint16_t maxlen;
+  std::string text;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+class CwKeyTextTest : public ::testing::TestWithParam<TextCase> {
+ protected:
+  void SetUp() override {
+    reset_program_state();
+    cw_editor.working_copy = DEFAULT_GLOBAL_OPTIONS.cw_settings;
+    auto& sequences = cw_editor.working_copy.key_sequences;
+    std::fill(std::begin(sequences[4]), std::end(sequences[4]), le_u16{});
+    std::copy(GetParam().sequence.begin(), GetParam().sequence.end(), std::begin(sequences[4]));
+    std::fill(std::begin(sequences[5]), std::end(sequences[5]), le_u16{{'Z', 0}});
+  }
+};
+
+TEST_P(CwKeyTextTest, ShowsTheValue) {
+  EXPECT_EQ(std::string(cw_key_text(GetParam().value, GetParam().maxlen)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, CwKeyTextTest,
+    ::testing::Values(
+        TextCase{"Letter", {}, 'E', 10, "'E'"}, TextCase{"None", {}, 0, 10, "NONE"},
+        TextCase{"AKeyNameIsWholeWhateverTheField", {}, CTRL_RIGHT, 10, "Ctrl-Right arrow"},
+        TextCase{"TheCharacterOfAKeyWithItsScanCode", {}, KEYPAD_PLUS, 10, "'+'"},
+        TextCase{"NoSuchSequence", {}, 0xFF10, 40, "UNKNOWN"},
+        TextCase{"TheExchangeIsNoSequence", {}, 0xFFFE, 40, "UNKNOWN"},
+        TextCase{"AllBitsSet", {}, 0xFFFF, 40, "UNKNOWN"},
+        TextCase{"DefaultSequenceOne", {}, KEY_SEQ_REF + 0, 20, "\"CQ\""},
+        TextCase{"DefaultSequenceThreeJustFits", {}, KEY_SEQ_REF + 2, 20, "Alt-K,\"HEI\",Alt-K,F2"},
+        TextCase{"TooLongForTheField", {}, KEY_SEQ_REF + 2, 10, "<KEY-SEQ.>"},
+        TextCase{"QuotedRunAndAName", {}, KEY_SEQ_REF + 3, 10, "\"OK\",Enter"},
+        TextCase{"OnePrintableKeyIsNamed", {'A', ENTER}, KEY_SEQ_REF + 4, 10, "'A',Enter"},
+        TextCase{"TwoPrintableKeysAreQuoted", {'A', 'B', ENTER}, KEY_SEQ_REF + 4, 10, "\"AB\",Enter"},
+        TextCase{"TheSpaceBarJoinsARun", {'A', ' ', 'B'}, KEY_SEQ_REF + 4, 10, "\"A B\""},
+        TextCase{"ExtendedKeysNeverJoin", {F2, 'A', F10, 'B', 'C'}, KEY_SEQ_REF + 4, 20, "F2,'A',F10,\"BC\""},
+        TextCase{"ByCharacterCode", {KEYPAD_PLUS, 'x'}, KEY_SEQ_REF + 4, 10, "\"+x\""},
+        TextCase{"EightKeysWithoutZeroFillTheField",
+                 {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'},
+                 KEY_SEQ_REF + 4,
+                 10,
+                 "\"ABCDEFGH\""},
+        TextCase{"OneCharacterOverTheField", {ENTER, ENTER}, KEY_SEQ_REF + 4, 10, "<KEY-SEQ.>"},
+        TextCase{"LongNamesInTheWidestField",
+                 {CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT},
+                 KEY_SEQ_REF + 4,
+                 40,
+                 "<KEY-SEQ.>"},
+        TextCase{"WhatAFileMayHold", {KEY_AFTER599, 0xFF05, ENTER}, KEY_SEQ_REF + 4, 40, "<AFTER599>,Ctrl-E,Enter"},
+        TextCase{"EmptySequence", {}, KEY_SEQ_REF + 4, 10, ""}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace keytune

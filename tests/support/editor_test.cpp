@@ -1,0 +1,32 @@
+#include "support/editor_test.h"
+
+#include "config/contest_program.h"
+#include "config/global_options.h"
+#include "config/record_image.h"
+#include "tui/screen.h"
+
+namespace keytune::testing {
+
+void EditorTest::SetUp() {
+  ScreenTest::SetUp();
+  set_colour_flag(1);
+  screen_state.text_segment = 0xB800;
+}
+
+void EditorTest::use_monochrome_scheme() { set_colour_flag(0); }
+
+void EditorTest::put_default_files() {
+  write_file("USERCFG.TGM", image_bytes(DEFAULT_GLOBAL_OPTIONS));
+  write_file("CT.TGM", image_bytes(DEFAULT_CONTEST_PROGRAM));
+}
+
+bool EditorTest::run(const std::function<void()>& screen) {
+  try {
+    screen();
+  } catch (const ScriptEnded&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace keytune::testing
