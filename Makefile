@@ -3,8 +3,16 @@ DIR ?= demo
 PREFIX ?= /usr/local
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# make fuzz: seconds per target, the targets, and the sanitizers (a long run
+# for many executions may leave out address).
+SECONDS ?= 60
+FUZZERS ?= key_decoder screen_writer records save_name
+SANITIZERS ?= address,undefined
+# make soak: random keys over the whole program, and the seed of the first run.
+KEYS ?= 1000000
+SEED ?= 1
 
-.PHONY: run test test-sanitize bench screenshots install build clean
+.PHONY: run test test-sanitize bench screenshots install build clean fuzz soak coverage
 
 run: build
 	mkdir -p "$(DIR)"
@@ -40,8 +48,23 @@ screenshots:
 	cmake --build $(BUILD)-test -j $(JOBS) --target keytune_screenshots
 	$(BUILD)-test/tests/keytune_screenshots docs/screens
 
+# The fuzz targets, built with clang and libFuzzer, each run for SECONDS.
+fuzz:
+	scripts/bootstrap.sh fuzz
+	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKEYTUNE_FUZZ=ON -DKEYTUNE_SANITIZE=ON -DKEYTUNE_SANITIZERS=$(SANITIZERS)
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target keytune_fuzzers
+	scripts/run_fuzzers.sh $(BUILD)-fuzz $(SECONDS) $(FUZZERS)
+
+# KEYS random keys over the whole program, in the test build.
+soak:
+	scripts/bootstrap.sh test
+	cmake -S . -B $(BUILD)-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKEYTUNE_TESTS=ON
+	cmake --build $(BUILD)-test -j $(JOBS) --target keytune_soak
+	$(BUILD)-test/tests/soak/keytune_soak --keys $(KEYS) --seed $(SEED)
+
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-test $(BUILD)-asan $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-test $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-coverage

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, only those that are missing.
-# Usage: scripts/bootstrap.sh build|test
+# Usage: scripts/bootstrap.sh build|test|fuzz
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build make pkg-config libncurses-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev)
+# clang with libFuzzer and the sanitizers' runtimes, and llvm-profdata and
+# llvm-cov for the coverage report.
+fuzz_packages=(clang libclang-rt-14-dev llvm)
 
 wanted=("${build_packages[@]}")
-if [ "${1:-build}" = test ]; then
-  wanted+=("${test_packages[@]}")
-fi
+case "${1:-build}" in
+  test) wanted+=("${test_packages[@]}") ;;
+  fuzz) wanted+=("${fuzz_packages[@]}") ;;
+esac
 
 missing=()
 for package in "${wanted[@]}"; do

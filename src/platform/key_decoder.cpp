@@ -14,10 +14,10 @@ constexpr unsigned char BEL = 0x07;
 constexpr BiosKey ESC_KEY = ESC;
 constexpr BiosKey BACKSPACE_KEY = 8;
 
-// A sequence longer than these is garbage; it is swallowed instead of waited
-// for, so that it cannot hold up the keys behind it.
+// A sequence longer than this (or a string longer than LONGEST_AWAITED_REPORT)
+// is garbage; it is swallowed instead of waited for, so that it cannot hold
+// up the keys behind it.
 constexpr std::size_t MAX_SEQUENCE_BODY = 64;
-constexpr std::size_t MAX_STRING = 512;
 
 // The keys a terminal reports by escape sequence, apart from the keypad.
 enum class Key : std::uint8_t {
@@ -375,7 +375,7 @@ DecodeStep decode_string(std::string_view input, bool complete) {
     // An Esc other than ST ends the string and starts something new.
     return swallow(input[i + 1] == '\\' ? i + 2 : i);
   }
-  if (input.size() >= MAX_STRING) return swallow(input.size());
+  if (input.size() >= LONGEST_AWAITED_REPORT) return swallow(input.size());
   return cut_off(input, complete);
 }
 

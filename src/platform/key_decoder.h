@@ -19,6 +19,10 @@ enum class InputEncoding {
   Latin1,  // a byte 128-255 is that ISO-8859-1 code point
 };
 
+// A terminal's report (a control string) is waited for up to this many
+// bytes; anything longer is garbage and swallowed.
+inline constexpr std::size_t LONGEST_AWAITED_REPORT = 512;
+
 struct DecodeStep {
   std::size_t consumed = 0;    // bytes taken from the front; 0: an incomplete sequence, wait for more
   std::optional<BiosKey> key;  // the key they make, or none when they are swallowed
@@ -43,6 +47,11 @@ class KeyDecoder {
   // When the bytes still waiting (a partial sequence, once next() has
   // returned none) time out; none while nothing waits.
   std::optional<std::chrono::milliseconds> deadline() const;
+
+  // The bytes received and not yet decoded. Once next() has returned none
+  // they are the start of one sequence, so fewer than
+  // LONGEST_AWAITED_REPORT.
+  std::size_t pending_bytes() const { return buffer_.size() - position_; }
 
  private:
   void compact();

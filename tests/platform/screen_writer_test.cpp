@@ -7,19 +7,20 @@
 #include <cstdint>
 #include <random>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/cp437.h"
-#include "platform/glyph_fallback.h"
 #include "support/ansi_model.h"
+#include "support/model_frame.h"
 
 namespace keytune {
 namespace {
 
 using testing::AnsiModel;
+using testing::first_difference;
+using testing::mark_outside;
+using testing::outside_untouched;
 
 TextMemory filled(std::uint8_t attribute) {
   TextMemory cells;
@@ -44,31 +45,6 @@ std::string repeated(std::string_view piece, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += piece;
   return out;
-}
-
-// The glyph a cell should show on a terminal with these capabilities.
-std::string expected_glyph(std::uint8_t byte, const TerminalCaps& caps) {
-  if (caps.utf8) return std::string(cp437_to_utf8(byte));
-  const FallbackGlyph glyph = fallback_glyph(byte);
-  return glyph.line_drawing ? testing::line_drawing_glyph(glyph.character) : std::string(1, glyph.character);
-}
-
-// The first cell of the 80x25 area where the model differs from the frame, or "".
-std::string first_difference(const AnsiModel& model, const TextMemory& cells, const TerminalCaps& caps) {
-  for (int row = 0; row < SCREEN_ROWS; ++row) {
-    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
-      const std::uint16_t cell = cells[row * SCREEN_COLUMNS + column];
-      const testing::ModelCell& shown = model.cell(column, row);
-      if (shown.glyph != expected_glyph(cell_character(cell), caps) ||
-          shown.rendition != rendition_of(cell_attribute(cell), caps.colours)) {
-        std::ostringstream where;
-        where << "cell " << column << "," << row << " (byte " << int{cell_character(cell)} << ", attribute "
-              << int{cell_attribute(cell)} << ") shows '" << shown.glyph << "'";
-        return where.str();
-      }
-    }
-  }
-  return {};
 }
 
 void feed_frame(AnsiModel& model, const std::string& bytes, int frame) {
@@ -272,37 +248,7 @@ struct TerminalCase {
   int rows;
 };
 
-constexpr char OUTSIDE_MARK[] = "#";
 constexpr std::string_view RESET_SCROLL_REGION = "\x1b[r";
-
-std::string cursor_to(int column, int row) {
-  return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
-}
-
-// Draws marks right of and below the screen, which the writer must never
-// write over.
-void mark_outside(AnsiModel& model, int columns, int rows) {
-  const CellPosition cursor = model.cursor();
-  for (int row = 0; row < rows; ++row) {
-    const int first = row < SCREEN_ROWS ? SCREEN_COLUMNS : 0;
-    if (first < columns) model.feed(cursor_to(first, row) + repeated(OUTSIDE_MARK, columns - first));
-  }
-  model.feed(cursor_to(cursor.column, cursor.row));
-}
-
-// A terminal that scrolls a region moves whole rows, the marks right of the
-// screen with them; the rows it brings in must come up blank in the
-// terminal's own colours, as the clear left that part.
-bool outside_untouched(const AnsiModel& model, int columns, int rows, bool scrolls) {
-  for (int row = 0; row < rows; ++row) {
-    for (int column = row < SCREEN_ROWS ? SCREEN_COLUMNS : 0; column < columns; ++column) {
-      const testing::ModelCell& cell = model.cell(column, row);
-      const bool blank = cell.glyph == " " && cell.rendition == Rendition{};
-      if (cell.glyph != OUTSIDE_MARK && !(scrolls && row < SCREEN_ROWS && blank)) return false;
-    }
-  }
-  return true;
-}
 
 // The first cell of the 80x25 area where two terminals show different things.
 std::string picture_difference(const AnsiModel& model, const AnsiModel& other) {
