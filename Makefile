@@ -63,6 +63,16 @@ soak:
 	cmake --build $(BUILD)-test -j $(JOBS) --target keytune_soak
 	$(BUILD)-test/tests/soak/keytune_soak --keys $(KEYS) --seed $(SEED)
 
+# Line coverage of src/ from the soak (KEYS keys) and the fuzz targets'
+# inputs, in a clang build with source-based coverage.
+coverage:
+	scripts/bootstrap.sh test
+	scripts/bootstrap.sh fuzz
+	cmake -S . -B $(BUILD)-coverage -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKEYTUNE_TESTS=ON -DKEYTUNE_COVERAGE=ON
+	cmake --build $(BUILD)-coverage -j $(JOBS) --target keytune_fuzzers keytune_soak
+	scripts/coverage.sh $(BUILD)-coverage $(KEYS) $(BUILD)-fuzz
+
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 

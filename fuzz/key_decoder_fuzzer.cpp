@@ -18,9 +18,9 @@
 
 namespace {
 
-using std::chrono::milliseconds;
 using keytune::BiosKey;
 using keytune::KeyDecoder;
+using std::chrono::milliseconds;
 
 constexpr milliseconds ESC_TIMEOUT{40};
 

@@ -75,9 +75,9 @@ void check_cw_texts(const CwSettings& settings) {
   const auto check = [](std::uint16_t value, std::uint16_t maxlen) {
     const char* text = cw_key_text(value, maxlen);
     const std::size_t length = std::strlen(text);
-    const std::size_t longest =
-        is_key_sequence_ref(value) ? std::max<std::size_t>(std::min<std::size_t>(maxlen, LONGEST_KEY_TEXT), 10)
-                                   : LONGEST_KEY_NAME;
+    const std::size_t longest = is_key_sequence_ref(value)
+                                    ? std::max<std::size_t>(std::min<std::size_t>(maxlen, LONGEST_KEY_TEXT), 10)
+                                    : LONGEST_KEY_NAME;
     if (length > longest) fault("a CW key text too long", value);
   };
   for (const le_u16& value : settings.cw_table) {
@@ -97,7 +97,8 @@ void check_cw_texts(const CwSettings& settings) {
 // Every 16-bit word of the image, wherever it lies, as a key name.
 void check_key_names(std::span<const std::byte> image) {
   for (std::size_t i = 0; i + 1 < image.size(); ++i) {
-    const auto code = static_cast<KeyCode>(std::to_integer<unsigned>(image[i]) | std::to_integer<unsigned>(image[i + 1]) << 8);
+    const auto code =
+        static_cast<KeyCode>(std::to_integer<unsigned>(image[i]) | std::to_integer<unsigned>(image[i + 1]) << 8);
     if (std::strlen(key_name(code)) > LONGEST_KEY_NAME) fault("a key name too long", code);
   }
 }
@@ -155,7 +156,8 @@ Record record_from(const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Files go to a folder of their own, in memory where the system has one.
-  const std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+  const std::filesystem::path base =
+      std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
   std::string folder = (base / "keytune-records-XXXXXX").string();
   if (mkdtemp(folder.data()) == nullptr) fault("no folder for the files");
   std::filesystem::current_path(folder);

@@ -3,7 +3,8 @@
 // yes, the keys typed into the name, Enter and yes to an overwrite question,
 // then Esc and N until it returns. Whatever happened, the folder holds only
 // files the selection list shows, none of them hidden, every new one a
-// whole record, and nothing appeared beside the folder.
+// whole record, the global options were not written over, and nothing
+// appeared beside the folder.
 //
 // Input: keys, one byte each; a 0 byte makes the next byte the scan code
 // of an extended key.
@@ -73,8 +74,11 @@ void check_folder(const FileNameSlot& slot) {
     if (name.starts_with(".")) fault("a hidden file: " + name);
     if (!listed.contains(upper_case(name))) fault("a file the list does not show: " + name);
     if (!entry.is_regular_file()) fault("not a file: " + name);
-    const bool first = name == FIRST_FILES[0] || name == FIRST_FILES[1] || name == FIRST_FILES[2];
-    if (!first && entry.file_size() != sizeof(ContestProgramConfig)) fault("a new file that is no whole record: " + name);
+    if (name == FIRST_FILES[0]) {
+      if (entry.file_size() != sizeof(GlobalOptions)) fault("the global options were written over");
+    } else if (entry.file_size() != sizeof(ContestProgramConfig)) {
+      fault("a file that is no whole record: " + name);
+    }
   }
   int beside = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(parent)) ++beside;

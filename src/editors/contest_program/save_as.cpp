@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "config/file_store.h"
 #include "platform/dos_files.h"
 #include "tui/message_box.h"
 
@@ -14,7 +15,11 @@ void make_tgm_file_name(char* name) {
   std::strcpy(name + length, ".TGM");
 }
 
-bool is_listable_file_name(const char* name) { return is_dos_file_name(name); }
+// USERCFG.TGM holds the global options, which the list leaves out: a
+// contest program saved under its name would cut them to pieces.
+bool is_listable_file_name(const char* name) {
+  return is_dos_file_name(name) && std::strcmp(name, GLOBAL_OPTIONS_FILE) != 0;
+}
 
 std::uint16_t confirm_overwrite(char* name) {
   make_tgm_file_name(name);

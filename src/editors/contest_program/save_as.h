@@ -16,8 +16,9 @@ inline constexpr std::size_t TYPED_FILE_NAME_SIZE = 32;
 // the part before its first point, at most 8 characters, and ".TGM".
 void make_tgm_file_name(char* name);
 
-// Whether the selection list would show a file of this name, so that a
-// save under it lands in the current folder, visible, and nowhere else.
+// Whether the selection list would show a file of this name (typed names
+// are in upper case), so that a save under it lands in the current folder,
+// visible, and never over the global options.
 bool is_listable_file_name(const char* name);
 
 // Rewrites the typed name as make_tgm_file_name does and, when a file of

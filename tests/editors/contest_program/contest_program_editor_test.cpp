@@ -222,7 +222,10 @@ INSTANTIATE_TEST_SUITE_P(Names, BadNameTest,
                                            BadNameCase{"slash", "A/B", "Error creating file A/B.TGM!"},
                                            BadNameCase{"star", "*", "Error creating file *.TGM!"},
                                            BadNameCase{"question", "A?", "Error creating file A?.TGM!"},
-                                           BadNameCase{"bar", "A|B", "Error creating file A|B.TGM!"}),
+                                           BadNameCase{"bar", "A|B", "Error creating file A|B.TGM!"},
+                                           BadNameCase{"global_options", "usercfg", "Error creating file USERCFG.TGM!"},
+                                           BadNameCase{"global_options_with_extension", "UserCfg.xyz",
+                                                       "Error creating file USERCFG.TGM!"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContestProgramEditorTest, AFailedSaveKeepsTheEditsToSaveAgain) {

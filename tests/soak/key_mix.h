@@ -1,0 +1,29 @@
+#pragma once
+// The keys of the soak: every ordinary and extended key, weighted so that a
+// run goes deep into the screens and dialogs and also leaves them, with runs
+// of Esc, Enter and the dialogs' control keys.
+#include <cstdint>
+#include <deque>
+#include <random>
+
+#include "platform/bios_keys.h"
+
+namespace keytune::soak {
+
+class KeyMix {
+ public:
+  explicit KeyMix(std::uint32_t seed) : random_(seed) {}
+
+  BiosKey next();
+  std::mt19937& random() { return random_; }
+
+ private:
+  int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  BiosKey any_extended_key();
+  void queue_run(BiosKey key, int longest);
+
+  std::mt19937 random_;
+  std::deque<BiosKey> queued_;
+};
+
+}  // namespace keytune::soak

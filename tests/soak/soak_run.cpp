@@ -1,0 +1,191 @@
+#include "soak/soak_run.h"
+
+#include <deque>
+#include <random>
+#include <sstream>
+
+#include "app/program.h"
+#include "app/program_state.h"
+#include "keys/key_code.h"
+#include "keys/key_names.h"
+#include "platform/text_memory.h"
+#include "soak/key_mix.h"
+#include "support/screen_test_fixture.h"
+#include "support/scripted_terminal.h"
+#include "tui/window.h"
+
+namespace keytune::soak {
+namespace {
+
+constexpr int MOST_KEYS_TO_LEAVE = 80;
+constexpr std::size_t RECENT_KEYS = 24;
+constexpr std::size_t GLOBAL_OPTIONS_SIZE = 645;
+constexpr std::size_t CONTEST_PROGRAM_SIZE = 869;
+
+bool is_extended(BiosKey key) { return (key & 0xFF) == 0; }
+
+// The questions with a default of yes take every key but N (and Esc where
+// it cancels); an extended key answers nothing and the question stays.
+bool agrees_by_default(BiosKey key) { return !is_extended(key) && key != 'n' && key != 'N' && key != KEY_ESC; }
+bool agrees_only_with_y(BiosKey key) { return key == 'y' || key == 'Y'; }
+
+// What Esc-and-no sends at a wait: out of every dialog without saving.
+BiosKey leaving_key(Prompt prompt) {
+  switch (prompt) {
+    case Prompt::RECREATE_QUESTION:
+    case Prompt::SAVE_QUESTION:
+    case Prompt::OVERWRITE_QUESTION: return 'n';
+    case Prompt::LOSE_CHANGES: return 'y';
+    case Prompt::KEY_CAPTURE: return KEY_CTRL_C;
+    default: return KEY_ESC;
+  }
+}
+
+std::string upper_case(std::string name) {
+  for (char& c : name) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  return name;
+}
+
+std::uint32_t run_seed(std::uint32_t seed, std::uint64_t run) {
+  std::seed_seq sequence{seed, static_cast<std::uint32_t>(run), static_cast<std::uint32_t>(run >> 32)};
+  std::uint32_t value = 0;
+  sequence.generate(&value, &value + 1);
+  return value;
+}
+
+class Run {
+ public:
+  Run(std::uint32_t seed, std::uint64_t run, std::uint64_t random_keys, SoakTotals& totals)
+      : random_(run_seed(seed, run)),
+        keys_(static_cast<std::uint32_t>(random_())),
+        terminal_(random_() % 4 == 0 ? 7 : 3),
+        random_keys_left_(random_keys),
+        totals_(totals) {}
+
+  void go() {
+    const auto kind = static_cast<FolderKind>(random_() % FOLDER_KINDS);
+    ++totals_.runs_in_folder[static_cast<std::size_t>(kind)];
+    const SoakFolder folder(kind, random_);
+    files_ = folder_content();
+    reset_program_state();
+    attach_terminal(terminal_);
+    terminal_.check([this] { at_key_wait(); });
+    bool ended_at_start_up = false;
+    try {
+      run_program();
+    } catch (const testing::ProcessExited& exit) {
+      if ((exit.code != 10 && exit.code != 11) || last_screen_.find("Program terminating") == std::string::npos) {
+        fail("the program ended with exit code " + std::to_string(exit.code));
+      }
+      ended_at_start_up = true;
+      ++totals_.start_up_exits;
+    } catch (const testing::ScriptEnded&) {
+      fail("the program waited for a key once the way out was taken");
+    }
+    check_files();
+    if (window_stack.count != 0) fail("a window is still open at the end");
+    if (!ScreenReading(text_memory(), 0, 0).plain()) fail("the screen at the end is not cleared to light grey");
+    if (!ended_at_start_up && !last_menu_was_top_level_) fail("the program ended without the top-level menu");
+  }
+
+ private:
+  // The check at every wait for a key: the screen, the windows and the
+  // files, then the next key.
+  void at_key_wait() {
+    const ScreenReading screen(terminal_.shown(), terminal_.cursor_column, terminal_.cursor_row);
+    last_screen_ = screen.text();
+    const std::array<bool, LANDMARK_COUNT> seen = screen.landmarks();
+    for (std::size_t i = 0; i < LANDMARK_COUNT; ++i) totals_.waits_at[i] += seen[i] ? 1 : 0;
+    check_files();
+    if (screen.full_screen_menu()) {
+      if (window_stack.count != 0) fail("a full screen's menu waits with a window open");
+      last_menu_was_top_level_ = screen.top_level_menu();
+    }
+
+    const Prompt prompt = screen.prompt();
+    BiosKey key;
+    if (random_keys_left_ > 0) {
+      key = keys_.next();
+      --random_keys_left_;
+    } else {
+      if (++keys_to_leave_ > MOST_KEYS_TO_LEAVE) fail("Esc and no did not lead out of the program");
+      key = leaving_key(prompt);
+    }
+    last_step_ = {prompt, key, false};
+    recent_keys_.push_back(key);
+    if (recent_keys_.size() > RECENT_KEYS) recent_keys_.pop_front();
+    ++totals_.keys;
+    terminal_.key(key);
+    terminal_.check([this] { at_key_wait(); });
+  }
+
+  // Files change only after a yes to a save or to the start-up's offer to
+  // recreate USERCFG.TGM, and by the start-up's creating what is missing;
+  // every file written is a whole record, and nothing else appears.
+  void check_files() {
+    const FolderContent now = folder_content();
+    if (now == files_) return;
+    for (const auto& [name, content] : files_) {
+      if (!now.contains(name)) fail("the entry " + name + " disappeared");
+    }
+    for (const auto& [name, content] : now) {
+      const auto before = files_.find(name);
+      if (before != files_.end() && before->second == content) continue;
+      if (name.starts_with(".")) fail("a hidden file stayed: " + name);
+      const bool options = upper_case(name) == "USERCFG.TGM";
+      if (!allows_writing()) fail(name + " changed without a yes");
+      if (content.size() != (options ? GLOBAL_OPTIONS_SIZE : CONTEST_PROGRAM_SIZE)) {
+        fail(name + " is not a whole record: " + std::to_string(content.size()) + " bytes");
+      }
+      ++totals_.files_written;
+    }
+    files_ = now;
+  }
+
+  bool allows_writing() const {
+    switch (last_step_.prompt) {
+      case Prompt::RECREATE_QUESTION:
+        return last_step_.key != 'n' && last_step_.key != 'N' && last_step_.key != KEY_ESC &&
+               last_step_.key != KEY_CTRL_C;
+      case Prompt::SAVE_QUESTION: return agrees_by_default(last_step_.key);
+      case Prompt::OVERWRITE_QUESTION: return agrees_only_with_y(last_step_.key);
+      case Prompt::FILE_NAME: return last_step_.key == KEY_ENTER;
+      default: return last_step_.start_up;
+    }
+  }
+
+  [[noreturn]] void fail(const std::string& what) const {
+    std::ostringstream message;
+    message << what << "\nlast keys:";
+    for (const BiosKey key : recent_keys_) message << " [" << key_name(key) << "]";
+    message << "\nscreen at the last wait:\n" << last_screen_;
+    throw SoakFault(message.str());
+  }
+
+  struct Step {
+    Prompt prompt;
+    BiosKey key;
+    bool start_up;  // before the first key: the start-up check may create files
+  };
+
+  std::mt19937 random_;
+  KeyMix keys_;
+  testing::ScriptedTerminal terminal_;
+  std::uint64_t random_keys_left_;
+  int keys_to_leave_ = 0;
+  SoakTotals& totals_;
+  FolderContent files_;
+  Step last_step_{Prompt::OTHER, 0, true};
+  std::string last_screen_;
+  bool last_menu_was_top_level_ = false;
+  std::deque<BiosKey> recent_keys_;
+};
+
+}  // namespace
+
+void soak_run(std::uint32_t seed, std::uint64_t run, std::uint64_t random_keys, SoakTotals& totals) {
+  Run(seed, run, random_keys, totals).go();
+  ++totals.runs;
+}
+
+}  // namespace keytune::soak
