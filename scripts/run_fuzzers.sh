@@ -14,9 +14,10 @@ cd "$(dirname "$0")/.."
 build=$(realpath "$build")
 seeds=$(pwd)/fuzz
 
-# The longest input worth trying: a record and its selector byte; a name
-# and a few keys; the rest as long as a frame sequence or a paste is useful.
-declare -A max_len=([key_decoder]=512 [screen_writer]=256 [records]=870 [save_name]=64)
+# The longest input worth trying: a record and its selector byte, a name
+# and a few keys, a paste of keys; for the writer some ten frames and edits,
+# as every input starts with a full repaint and ends compared cell by cell.
+declare -A max_len=([key_decoder]=512 [screen_writer]=64 [records]=870 [save_name]=64)
 
 findings="$build/fuzz/findings"
 mkdir -p "$findings"
