@@ -11,7 +11,7 @@
 namespace keytune::soak {
 namespace {
 
-// Weights in parts of a thousand; the rest are any ordinary or extended key.
+// Relative weights: single keys first, then the runs and the typed texts below.
 struct Weighted {
   int weight;
   BiosKey key;

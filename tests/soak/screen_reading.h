@@ -37,6 +37,8 @@ inline constexpr Landmark LANDMARKS[] = {
     {"program-specific global options", "Program specific 'global options'"},
     {"CW-character table", "CW-character settings"},
     {"error box", "ERROR!"},
+    {"failed save: creating", "Error creating file"},
+    {"failed save: writing", "Error writing file"},
     {"warning box", "WARNING!"},
     {"save question", "Save changes in file"},
     {"save question, new file", "Save changes in a new TGM-file?"},

@@ -8,6 +8,7 @@
 #include "app/program_state.h"
 #include "keys/key_code.h"
 #include "keys/key_names.h"
+#include "platform/dos_files.h"
 #include "platform/text_memory.h"
 #include "soak/key_mix.h"
 #include "support/screen_test_fixture.h"
@@ -18,6 +19,7 @@ namespace keytune::soak {
 namespace {
 
 constexpr int MOST_KEYS_TO_LEAVE = 80;
+constexpr unsigned FAULTS_CHANGE_ONE_IN = 40;  // key waits
 constexpr std::size_t RECENT_KEYS = 24;
 constexpr std::size_t GLOBAL_OPTIONS_SIZE = 645;
 constexpr std::size_t CONTEST_PROGRAM_SIZE = 869;
@@ -102,6 +104,7 @@ class Run {
       last_menu_was_top_level_ = screen.top_level_menu();
     }
 
+    if (random_() % FAULTS_CHANGE_ONE_IN == 0) change_file_faults();
     const Prompt prompt = screen.prompt();
     BiosKey key;
     if (random_keys_left_ > 0) {
@@ -117,6 +120,20 @@ class Run {
     ++totals_.keys;
     terminal_.key(key);
     terminal_.check([this] { at_key_wait(); });
+  }
+
+  // Now and then the writes start or stop failing, as on a full disk or a
+  // folder made read-only: a save that fails must leave the file as it was.
+  void change_file_faults() {
+    file_faults = FileFaults{};
+    switch (random_() % 8) {
+      case 0: file_faults.fail_create = true; break;
+      case 1: file_faults.fail_write_after_bytes = static_cast<long>(random_() % CONTEST_PROGRAM_SIZE); break;
+      case 2: file_faults.fail_sync = true; break;
+      case 3: file_faults.fail_rename = true; break;
+      case 4: file_faults.noreplace_rename_unsupported = true; break;
+      default: break;
+    }
   }
 
   // Files change only after a yes to a save or to the start-up's offer to
