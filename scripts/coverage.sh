@@ -23,7 +23,7 @@ echo "== soak: $keys keys"
 LLVM_PROFILE_FILE="$profiles/soak.profraw" "$build/tests/soak/keytune_soak" --keys "$keys" --seed 1 | head -n 1
 
 llvm-profdata merge -sparse "$profiles"/*.profraw -o "$profiles/all.profdata"
-objects=(-object "$build/tests/soak/keytune_soak")
+objects=("$build/tests/soak/keytune_soak")
 for target in "${targets[@]}"; do objects+=(-object "$build/fuzz/${target}_fuzzer"); done
 llvm-cov report "${objects[@]}" -instr-profile="$profiles/all.profdata" \
   -ignore-filename-regex='(/tests/|/fuzz/|^/usr/)' | sed "s|$(pwd)/||"

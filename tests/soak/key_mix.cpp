@@ -44,7 +44,9 @@ constexpr Weighted COMMON_KEYS[] = {
     {5, extended_key(scan::PAGE_UP)},
 };
 constexpr int ESC_RUN_WEIGHT = 45;    // 1-3 Esc
-constexpr int ENTER_RUN_WEIGHT = 20;  // 2-4 Enter
+constexpr int ENTER_RUN_WEIGHT = 20;  // 1-4 Enter
+constexpr int UP_RUN_WEIGHT = 10;     // up to 20 Up, back to the top of a scrolled list
+constexpr int MORSE_WEIGHT = 20;      // dots and dashes, as a new CW-character
 constexpr int DIGITS_WEIGHT = 60;     // a number, as the entries take them
 constexpr int LETTER_WEIGHT = 30;     // a letter or a short word
 constexpr int ORDINARY_WEIGHT = 25;   // any character code 1-255
@@ -68,11 +70,20 @@ BiosKey KeyMix::any_extended_key() {
   }
 }
 
+// The name of a file the folders may hold, in either case, and Enter.
+void KeyMix::type_file_name() {
+  static constexpr std::string_view NAMES[] = {"ct", "CT.TGM", "usercfg", "rand0", "P1", "short", "link", "dead"};
+  for (const char letter : NAMES[pick(0, std::size(NAMES) - 1)]) queued_.push_back(static_cast<BiosKey>(letter));
+  queued_.push_back(KEY_ENTER);
+}
+
 void KeyMix::queue_run(BiosKey key, int longest) {
   for (int count = pick(1, longest); count > 0; --count) queued_.push_back(key);
 }
 
-BiosKey KeyMix::next() {
+BiosKey KeyMix::next(bool naming_a_file) {
+  // Half the names typed for a new program's file are taken, to be saved over.
+  if (naming_a_file && queued_.empty() && pick(0, 1) == 0) type_file_name();
   if (queued_.empty()) {
     static const int COMMON = common_weight();
     int choice = pick(0, COMMON + ESC_RUN_WEIGHT + ENTER_RUN_WEIGHT + DIGITS_WEIGHT + LETTER_WEIGHT + ORDINARY_WEIGHT +
@@ -85,6 +96,11 @@ BiosKey KeyMix::next() {
       queue_run(KEY_ESC, 3);
     } else if ((choice -= ENTER_RUN_WEIGHT) < 0) {
       queue_run(KEY_ENTER, 4);
+    } else if ((choice -= UP_RUN_WEIGHT) < 0) {
+      queue_run(KEY_UP, 20);
+    } else if ((choice -= MORSE_WEIGHT) < 0) {
+      for (int count = pick(1, 16); count > 0; --count) queued_.push_back(pick(0, 2) == 0 ? '-' : '.');
+      queued_.push_back(KEY_ENTER);
     } else if ((choice -= DIGITS_WEIGHT) < 0) {
       // Numbers near the ranges the entries check, and some far beyond.
       static constexpr int NUMBERS[] = {0, 3, 4, 7, 12, 15, 16, 27, 28, 32, 33, 50, 51, 210, 255, 10027, 10028, 99999};
@@ -92,14 +108,7 @@ BiosKey KeyMix::next() {
       for (const char digit : std::to_string(number)) queued_.push_back(static_cast<BiosKey>(digit));
       if (pick(0, 1) == 0) queued_.push_back(KEY_ENTER);
     } else if ((choice -= LETTER_WEIGHT) < 0) {
-      // Letters, or the name of a file the folders may hold, to be saved over.
-      static constexpr std::string_view NAMES[] = {"ct", "CT.TGM", "usercfg", "rand0", "P1", "short", "link", "dead"};
-      if (pick(0, 2) == 0) {
-        for (const char letter : NAMES[pick(0, std::size(NAMES) - 1)]) queued_.push_back(static_cast<BiosKey>(letter));
-        queued_.push_back(KEY_ENTER);
-      } else {
-        for (int count = pick(1, 6); count > 0; --count) queued_.push_back(static_cast<BiosKey>(pick('a', 'z')));
-      }
+      for (int count = pick(1, 6); count > 0; --count) queued_.push_back(static_cast<BiosKey>(pick('a', 'z')));
     } else if ((choice -= ORDINARY_WEIGHT) < 0) {
       return static_cast<BiosKey>(pick(1, 255));
     } else {

@@ -14,12 +14,14 @@ class KeyMix {
  public:
   explicit KeyMix(std::uint32_t seed) : random_(seed) {}
 
-  BiosKey next();
+  // The next key; `naming_a_file` when the program asks for a file name.
+  BiosKey next(bool naming_a_file);
   std::mt19937& random() { return random_; }
 
  private:
   int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
   BiosKey any_extended_key();
+  void type_file_name();
   void queue_run(BiosKey key, int longest);
 
   std::mt19937 random_;

@@ -71,6 +71,9 @@ class Run {
     files_ = folder_content();
     reset_program_state();
     attach_terminal(terminal_);
+    // Some runs cannot write from the start: the start-up check must end
+    // the program with its message when it cannot create a missing file.
+    if (random_() % FAULTS_CHANGE_ONE_IN < 4) change_file_faults();
     terminal_.check([this] { at_key_wait(); });
     bool ended_at_start_up = false;
     try {
@@ -108,7 +111,7 @@ class Run {
     const Prompt prompt = screen.prompt();
     BiosKey key;
     if (random_keys_left_ > 0) {
-      key = keys_.next();
+      key = keys_.next(prompt == Prompt::FILE_NAME);
       --random_keys_left_;
     } else {
       if (++keys_to_leave_ > MOST_KEYS_TO_LEAVE) fail("Esc and no did not lead out of the program");
