@@ -99,7 +99,9 @@ BiosKey KeyMix::next(bool naming_a_file) {
     } else if ((choice -= UP_RUN_WEIGHT) < 0) {
       queue_run(KEY_UP, 20);
     } else if ((choice -= MORSE_WEIGHT) < 0) {
-      for (int count = pick(1, 16); count > 0; --count) queued_.push_back(pick(0, 2) == 0 ? '-' : '.');
+      // Now and then dots only, which a long code may not be.
+      const bool dots_only = pick(0, 3) == 0;
+      for (int count = pick(1, 16); count > 0; --count) queued_.push_back(!dots_only && pick(0, 2) == 0 ? '-' : '.');
       queued_.push_back(KEY_ENTER);
     } else if ((choice -= DIGITS_WEIGHT) < 0) {
       // Numbers near the ranges the entries check, and some far beyond.
