@@ -192,6 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadContestProgram{"ProgramSpecificWaitBelowTheMarker",
                           [](ContestProgramConfig& p) { p.program_options.wait_after_599 = -2; },
                           "program_options.wait_after_599", 224 + 0x42, "-2", "0-32 dits"},
+        BadContestProgram{"CwSettingsNeitherOwnNorDefault",
+                          [](ContestProgramConfig& p) { p.program_options.cw_settings.cw_settings_default = 2; },
+                          "program_options.cw_settings.cw_settings_default", 224 + 0x43, "2", "DEFAULT (1)"},
         BadContestProgram{"OwnCwSettings",
                           [](ContestProgramConfig& p) {
                             p.program_options.cw_settings = DEFAULT_GLOBAL_OPTIONS.cw_settings;

@@ -66,7 +66,9 @@ TEST(CommandLineTest, FilesThatCannotBeRead) {
                         Case{{"diff", folder / "USERCFG.TGM", folder / "GONE.TGM"}, missing},
                         Case{{"show", folder / "notes.txt"}, neither}, Case{{"check", folder / "notes.txt"}, neither},
                         Case{{"import", folder / "GONE.json", folder / "NEW.TGM"},
-                             folder / "GONE.json" + ": cannot be read"}}) {
+                             folder / "GONE.json" + ": cannot be read"},
+                        Case{{"import", folder.path().string(), folder / "NEW.TGM"},
+                             folder.path().string() + ": cannot be read"}}) {
     const ToolRun run = run_tgmtool(c.arguments);
     EXPECT_EQ(run.status, 2) << c.error;
     EXPECT_EQ(run.out, "");

@@ -103,6 +103,11 @@ void add_global_findings(const GlobalOptions& o, bool program_specific, const st
   key(o.disable_key, "disable_key");
   list.outside(&o.wait_after_599, prefix + "wait_after_599", o.wait_after_599, 0, 32, marker,
                "outside the 0-32 dits the editor takes");
+  if (program_specific) {
+    list.outside(&o.cw_settings.cw_settings_default, prefix + "cw_settings.cw_settings_default",
+                 o.cw_settings.cw_settings_default, 0, 1, std::nullopt, "not the program's own (0) or DEFAULT (1)");
+  }
+  // DEFAULT settings of a program are only a copy of the global ones.
   if (!program_specific || o.cw_settings.cw_settings_default == 0) {
     add_cw_findings(o.cw_settings, prefix + "cw_settings.", list);
   }

@@ -2,7 +2,6 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
-#include <sstream>
 
 #include "config/record_image.h"
 #include "platform/dos_files.h"
@@ -17,16 +16,23 @@ namespace keytune::tgmtool {
 namespace {
 
 std::optional<std::string> read_text(const std::string& json_file) {
-  if (json_file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
-  std::ifstream file(json_file, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string text(std::istreambuf_iterator<char>(file), {});
-  if (file.bad()) return std::nullopt;
-  return text;
+  // The stream library reports some read errors, such as a folder's, by
+  // an exception.
+  try {
+    if (json_file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    std::ifstream file(json_file, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::string text(std::istreambuf_iterator<char>(file), {});
+    if (file.bad()) return std::nullopt;
+    return text;
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;
+  }
 }
 
-std::string_view record_name(RecordKind kind) {
-  return kind == RecordKind::global_options ? GLOBAL_OPTIONS_RECORD : CONTEST_PROGRAM_RECORD;
+std::string kind_text(RecordKind kind) {
+  return kind == RecordKind::global_options ? "the global options (" + std::string(GLOBAL_OPTIONS_RECORD) + ")"
+                                            : "a contest program (" + std::string(CONTEST_PROGRAM_RECORD) + ")";
 }
 
 // Where the record may go: a name that KEYTUNE reads as the same kind.
@@ -34,8 +40,8 @@ std::optional<std::string> target_problem(const std::string& file, RecordKind ki
   const std::string name = split_path(file).name;
   const std::optional<RecordKind> named = kind_by_name(name);
   if (named && *named != kind) {
-    return file + ": the name holds a " + std::string(record_name(*named)) + ", not a " +
-           std::string(record_name(kind));
+    return file + ": KEYTUNE reads a file of this name as " + kind_text(*named) + ", and the document holds " +
+           kind_text(kind);
   }
   if (!named && has_option_file_extension(name)) {
     return file + ": KEYTUNE lists no such name; a contest-program file is named with up to 8 characters and .TGM";

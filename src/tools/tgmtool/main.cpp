@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
                "tgmtool");
   app.set_version_flag("--version", "tgmtool " KEYTUNE_VERSION " (KEYTUNE " KEYTUNE_VERSION ")");
   app.require_subcommand(1);
-  app.footer("Exit status: 0 done, 1 findings (check) or differences (diff), 2 trouble.");
+  app.footer("USERCFG.TGM in any case holds the global options, every other *.TGM a contest program;\n"
+             "for other names the size decides. Exit status 2: a file could not be read or written.");
 
   std::vector<std::string> files;
   std::string first;
@@ -25,28 +26,31 @@ int main(int argc, char** argv) {
   std::string target;
   bool force = false;
 
-  CLI::App* show = app.add_subcommand("show", "Every option of each file as KEYTUNE's screens word it, one per line");
+  CLI::App* show = app.add_subcommand("show", "Every option of the files as KEYTUNE's screens word it, one per line");
   show->add_option("FILE", files, "USERCFG.TGM or a contest-program file")->required();
+  show->footer("Example: tgmtool show USERCFG.TGM CT.TGM\nExit status: 0 shown, 2 a file could not be read.");
 
   CLI::App* check = app.add_subcommand(
-      "check", "Values that KEYTUNE's editors would never store or that Tonegram cannot use, with the field's name, "
-               "byte offset and value; exit status 1 when something is found");
+      "check", "Values that KEYTUNE would never store or that Tonegram cannot use, by field, byte offset and value");
   check->add_option("FILE", files, "USERCFG.TGM or a contest-program file")->required();
+  check->footer("Example: tgmtool check *.TGM\nExit status: 0 clean, 1 something found, 2 a file could not be read.");
 
-  CLI::App* diff = app.add_subcommand(
-      "diff", "The options in which two files of the same kind differ; exit status 1 when they differ");
+  CLI::App* diff = app.add_subcommand("diff", "The options in which two files of the same kind differ");
   diff->add_option("A", first, "The first file")->required();
   diff->add_option("B", second, "The second file")->required();
+  diff->footer("Example: tgmtool diff CT.TGM RTTY.TGM\nExit status: 0 equal, 1 different, 2 trouble.");
 
-  CLI::App* json_export =
-      app.add_subcommand("export", "The file as JSON on standard output, every byte of it: import gives it back");
+  CLI::App* json_export = app.add_subcommand("export", "The file as JSON on standard output, every byte of it");
   json_export->add_option("FILE", target, "USERCFG.TGM or a contest-program file")->required();
+  json_export->footer("Example: tgmtool export CT.TGM > ct.json\nExit status: 0 written, 2 the file could not be read.");
 
   CLI::App* json_import = app.add_subcommand(
-      "import", "Writes the record that a JSON document of export describes; nothing when the JSON is wrong");
+      "import", "Writes the record a JSON document of export describes; nothing when the document is wrong");
   json_import->add_option("JSON", json_file, "The JSON document; - reads standard input")->required();
   json_import->add_option("FILE", target, "The option file to write")->required();
   json_import->add_flag("--force", force, "Replace FILE when it exists");
+  json_import->footer(
+      "Example: tgmtool import ct.json CT.TGM --force\nExit status: 0 written, 2 nothing written.");
 
   try {
     app.parse(argc, argv);
