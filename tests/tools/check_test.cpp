@@ -95,24 +95,25 @@ INSTANTIATE_TEST_SUITE_P(
                          "start (0-2) and end (0-2)"},
         BadGlobalOptions{"Detection", [](GlobalOptions& o) { o.detect_cq_test = 2; }, "detect_cq_test", 0x2C, "2",
                          "OFF (0) or ON (1)"},
-        BadGlobalOptions{"MonitorMarkerMeansNothingHere", [](GlobalOptions& o) { o.monitor_type = -1; },
-                         "monitor_type", 0x00, "-1", "MONO (0) or COLOR (1)"},
-        BadGlobalOptions{"ErrorAction", [](GlobalOptions& o) { o.error_actions[2] = 3; }, "error_actions[2]", 0x38,
-                         "3", "Reset variables (2)"},
+        BadGlobalOptions{"MonitorMarkerMeansNothingHere", [](GlobalOptions& o) { o.monitor_type = -1; }, "monitor_type",
+                         0x00, "-1", "MONO (0) or COLOR (1)"},
+        BadGlobalOptions{"ErrorAction", [](GlobalOptions& o) { o.error_actions[2] = 3; }, "error_actions[2]", 0x38, "3",
+                         "Reset variables (2)"},
         BadGlobalOptions{"KeyWithoutName", [](GlobalOptions& o) { o.init_key = 0x0100; }, "init_key", 0x3E, "0x0100",
                          "without a name"},
         BadGlobalOptions{"KeyMarkerMeansNothingHere", [](GlobalOptions& o) { o.init_key = DEFAULT_KEY; }, "init_key",
                          0x3E, "0xFFFF", "DEFAULT marker"},
-        BadGlobalOptions{"TheExchangeIsNoKey", [](GlobalOptions& o) { o.disable_key = KEY_AFTER599; },
-                         "disable_key", 0x40, "0xFFFE", "<AFTER599>"},
+        BadGlobalOptions{"TheExchangeIsNoKey", [](GlobalOptions& o) { o.disable_key = KEY_AFTER599; }, "disable_key",
+                         0x40, "0xFFFE", "<AFTER599>"},
         BadGlobalOptions{"CallsignWithoutEnd",
                          [](GlobalOptions& o) { std::fill(std::begin(o.callsign), std::end(o.callsign), 'Q'); },
                          "callsign", 0x02, "\"QQQQQQQQQQQQQQQQ\"", "longer than 15"},
         BadGlobalOptions{"LowerCaseCallsign", [](GlobalOptions& o) { set_field_text(o.callsign, "dl1abc"); },
                          "callsign", 0x02, "\"dl1abc\"", "upper case"},
-        BadGlobalOptions{"ExchangeWithoutEnd",
-                         [](GlobalOptions& o) { std::fill(std::begin(o.exchange_after_599), std::end(o.exchange_after_599), '5'); },
-                         "exchange_after_599", 0x1E, "\"55555555\"", "longer than 7"},
+        BadGlobalOptions{
+            "ExchangeWithoutEnd",
+            [](GlobalOptions& o) { std::fill(std::begin(o.exchange_after_599), std::end(o.exchange_after_599), '5'); },
+            "exchange_after_599", 0x1E, "\"55555555\"", "longer than 7"},
         BadGlobalOptions{"NoSuchSequence", [](GlobalOptions& o) { o.cw_settings.cw_table[table_index(".")] = 0xFF10; },
                          "cw_settings.cw_table[.]", 0x45 + 2 * 124, "0xFF10", "no key sequence"},
         BadGlobalOptions{"EmptySequence", [](GlobalOptions& o) { o.cw_settings.cw_table[table_index("-")] = 0xFF05; },
@@ -131,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "cw_settings.user_cw_chars[4].code", 0x145 + 16, "0xFFFF", "no Morse code"},
         BadGlobalOptions{"DuplicateUserCode",
                          [](GlobalOptions& o) { o.cw_settings.user_cw_chars[4].code = text_to_morse("-.-.--.-"); },
-                         "cw_settings.user_cw_chars[4].code", 0x145 + 16, "-.-.--.- (0xFEAD)", "user-defined character #1"},
+                         "cw_settings.user_cw_chars[4].code", 0x145 + 16, "-.-.--.- (0xFEAD)",
+                         "user-defined character #1"},
         BadGlobalOptions{"UserKeyOfAnEmptySequence",
                          [](GlobalOptions& o) { o.cw_settings.user_cw_chars[4].key = KEY_SEQ_REF + 7; },
                          "cw_settings.user_cw_chars[4].key", 0x145 + 18, "0xFF07", "which is empty"},
@@ -154,55 +156,55 @@ TEST_P(BadContestProgramTest, IsFound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Findings, BadContestProgramTest,
-    ::testing::Values(
-        BadContestProgram{"NameWithoutEnd",
-                          [](ContestProgramConfig& p) {
-                            std::fill(std::begin(p.program_name), std::end(p.program_name), 'N');
-                          },
-                          "program_name", 0, "\"" + std::string(32, 'N') + "\"", "longer than 31"},
-        BadContestProgram{"SpeedColumn", [](ContestProgramConfig& p) { p.speed_display_x = 1000; },
-                          "speed_display_x", 32, "1000", "-99 to 999"},
-        BadContestProgram{"SpeedRow", [](ContestProgramConfig& p) { p.speed_display_y = 100; }, "speed_display_y", 34,
-                          "100", "-9 to 99"},
-        BadContestProgram{"Blinking", [](ContestProgramConfig& p) { p.speed_display_colour = 0x80; },
-                          "speed_display_colour", 36, "128", "background colour"},
-        BadContestProgram{"SpeedUnit", [](ContestProgramConfig& p) { p.speed_unit = 2; }, "speed_unit", 37, "2",
-                          "WPM (0) or CPM (1)"},
-        BadContestProgram{"CallField", [](ContestProgramConfig& p) { p.call_field_x = -100; }, "call_field_x", 39,
-                          "-100", "-99 to 999"},
-        BadContestProgram{"KeyWithoutName", [](ContestProgramConfig& p) { p.clear_key = 0x0200; }, "clear_key", 41,
-                          "0x0200", "without a name"},
-        BadContestProgram{"TestProgramLoaded", [](ContestProgramConfig& p) { p.test_program_loaded = 2; },
-                          "test_program_loaded", 47, "2", "NO (0) or YES (1)"},
-        BadContestProgram{"SpaceTooShort",
-                          [](ContestProgramConfig& p) {
-                            p.copy_spaces = 1;
-                            p.space_length = 3;
-                          },
-                          "space_length", 51, "3", "4-15 dits"},
-        BadContestProgram{"ExchangeInATrappedSequence",
-                          [](ContestProgramConfig& p) { p.trapped_keys[0].sequence[1] = KEY_AFTER599; },
-                          "trapped_keys[0].sequence[1]", 64 + 4, "0xFFFE", "<AFTER599>"},
-        BadContestProgram{"UnnamedKeyInAnInitSequence",
-                          [](ContestProgramConfig& p) { p.init_sequences[3][0] = 0x0200; }, "init_sequences[3][0]",
-                          104 + 90, "0x0200", "without a name"},
-        BadContestProgram{"ProgramSpecificSpeed",
-                          [](ContestProgramConfig& p) { p.program_options.default_cw_speed = 60; },
-                          "program_options.default_cw_speed", 224 + 0x3C, "60", "12-50 wpm"},
-        BadContestProgram{"ProgramSpecificWaitBelowTheMarker",
-                          [](ContestProgramConfig& p) { p.program_options.wait_after_599 = -2; },
-                          "program_options.wait_after_599", 224 + 0x42, "-2", "0-32 dits"},
-        BadContestProgram{"CwSettingsNeitherOwnNorDefault",
+    ::testing::Values(BadContestProgram{"NameWithoutEnd",
+                                        [](ContestProgramConfig& p) {
+                                          std::fill(std::begin(p.program_name), std::end(p.program_name), 'N');
+                                        },
+                                        "program_name", 0, "\"" + std::string(32, 'N') + "\"", "longer than 31"},
+                      BadContestProgram{"SpeedColumn", [](ContestProgramConfig& p) { p.speed_display_x = 1000; },
+                                        "speed_display_x", 32, "1000", "-99 to 999"},
+                      BadContestProgram{"SpeedRow", [](ContestProgramConfig& p) { p.speed_display_y = 100; },
+                                        "speed_display_y", 34, "100", "-9 to 99"},
+                      BadContestProgram{"Blinking", [](ContestProgramConfig& p) { p.speed_display_colour = 0x80; },
+                                        "speed_display_colour", 36, "128", "background colour"},
+                      BadContestProgram{"SpeedUnit", [](ContestProgramConfig& p) { p.speed_unit = 2; }, "speed_unit",
+                                        37, "2", "WPM (0) or CPM (1)"},
+                      BadContestProgram{"CallField", [](ContestProgramConfig& p) { p.call_field_x = -100; },
+                                        "call_field_x", 39, "-100", "-99 to 999"},
+                      BadContestProgram{"KeyWithoutName", [](ContestProgramConfig& p) { p.clear_key = 0x0200; },
+                                        "clear_key", 41, "0x0200", "without a name"},
+                      BadContestProgram{"TestProgramLoaded", [](ContestProgramConfig& p) { p.test_program_loaded = 2; },
+                                        "test_program_loaded", 47, "2", "NO (0) or YES (1)"},
+                      BadContestProgram{"SpaceTooShort",
+                                        [](ContestProgramConfig& p) {
+                                          p.copy_spaces = 1;
+                                          p.space_length = 3;
+                                        },
+                                        "space_length", 51, "3", "4-15 dits"},
+                      BadContestProgram{"ExchangeInATrappedSequence",
+                                        [](ContestProgramConfig& p) { p.trapped_keys[0].sequence[1] = KEY_AFTER599; },
+                                        "trapped_keys[0].sequence[1]", 64 + 4, "0xFFFE", "<AFTER599>"},
+                      BadContestProgram{"UnnamedKeyInAnInitSequence",
+                                        [](ContestProgramConfig& p) { p.init_sequences[3][0] = 0x0200; },
+                                        "init_sequences[3][0]", 104 + 90, "0x0200", "without a name"},
+                      BadContestProgram{"ProgramSpecificSpeed",
+                                        [](ContestProgramConfig& p) { p.program_options.default_cw_speed = 60; },
+                                        "program_options.default_cw_speed", 224 + 0x3C, "60", "12-50 wpm"},
+                      BadContestProgram{"ProgramSpecificWaitBelowTheMarker",
+                                        [](ContestProgramConfig& p) { p.program_options.wait_after_599 = -2; },
+                                        "program_options.wait_after_599", 224 + 0x42, "-2", "0-32 dits"},
+                      BadContestProgram{
+                          "CwSettingsNeitherOwnNorDefault",
                           [](ContestProgramConfig& p) { p.program_options.cw_settings.cw_settings_default = 2; },
                           "program_options.cw_settings.cw_settings_default", 224 + 0x43, "2", "DEFAULT (1)"},
-        BadContestProgram{"OwnCwSettings",
-                          [](ContestProgramConfig& p) {
-                            p.program_options.cw_settings = DEFAULT_GLOBAL_OPTIONS.cw_settings;
-                            p.program_options.cw_settings.cw_settings_default = 0;
-                            p.program_options.cw_settings.cw_table[table_index(".")] = 0xFF10;
-                          },
-                          "program_options.cw_settings.cw_table[.]", 224 + 0x45 + 2 * 124, "0xFF10",
-                          "no key sequence"}),
+                      BadContestProgram{"OwnCwSettings",
+                                        [](ContestProgramConfig& p) {
+                                          p.program_options.cw_settings = DEFAULT_GLOBAL_OPTIONS.cw_settings;
+                                          p.program_options.cw_settings.cw_settings_default = 0;
+                                          p.program_options.cw_settings.cw_table[table_index(".")] = 0xFF10;
+                                        },
+                                        "program_options.cw_settings.cw_table[.]", 224 + 0x45 + 2 * 124, "0xFF10",
+                                        "no key sequence"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // While they are DEFAULT, a program's CW-character settings are only a
@@ -231,8 +233,9 @@ TEST(CheckCommandTest, LinesAndExitStatuses) {
   EXPECT_EQ(found.status, 1);
   EXPECT_EQ(found.out, folder / "USERCFG.TGM" +
                            ": byte 60 (0x03C): default_cw_speed = 60: outside the 12-50 wpm the editor takes\n" +
-                           folder / "USERCFG.TGM" + ": byte 62 (0x03E): init_key = 0x0100: a key code without a name\n" +
-                           folder / "SHORT.TGM" + ": shorter than the 869 bytes of a contest-program record\n");
+                           folder / "USERCFG.TGM" +
+                           ": byte 62 (0x03E): init_key = 0x0100: a key code without a name\n" + folder / "SHORT.TGM" +
+                           ": shorter than the 869 bytes of a contest-program record\n");
   EXPECT_EQ(found.err, "");
 
   // A file that cannot be read at all outweighs every finding.

@@ -39,9 +39,14 @@ TEST(CommandLineTest, Version) {
 }
 
 TEST(CommandLineTest, WrongCommandLines) {
-  for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-           {}, {"show"}, {"shw", "CT.TGM"}, {"diff", "A.TGM"}, {"export", "A.TGM", "B.TGM"}, {"import", "x.json"},
-           {"show", "--frobnicate", "CT.TGM"}}) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{},
+                                             {"show"},
+                                             {"shw", "CT.TGM"},
+                                             {"diff", "A.TGM"},
+                                             {"export", "A.TGM", "B.TGM"},
+                                             {"import", "x.json"},
+                                             {"show", "--frobnicate", "CT.TGM"}}) {
     const ToolRun run = run_tgmtool(arguments);
     EXPECT_EQ(run.status, 2) << ::testing::PrintToString(arguments);
     EXPECT_EQ(run.out, "");
@@ -62,13 +67,12 @@ TEST(CommandLineTest, FilesThatCannotBeRead) {
   const std::string missing = folder / "GONE.TGM" + ": no such file";
   const std::string neither =
       folder / "notes.txt" + ": neither a global options file (645 bytes) nor a contest-program file (869 bytes)";
-  for (const Case& c : {Case{{"show", folder / "GONE.TGM"}, missing}, Case{{"export", folder / "GONE.TGM"}, missing},
-                        Case{{"diff", folder / "USERCFG.TGM", folder / "GONE.TGM"}, missing},
-                        Case{{"show", folder / "notes.txt"}, neither}, Case{{"check", folder / "notes.txt"}, neither},
-                        Case{{"import", folder / "GONE.json", folder / "NEW.TGM"},
-                             folder / "GONE.json" + ": cannot be read"},
-                        Case{{"import", folder.path().string(), folder / "NEW.TGM"},
-                             folder.path().string() + ": cannot be read"}}) {
+  for (const Case& c :
+       {Case{{"show", folder / "GONE.TGM"}, missing}, Case{{"export", folder / "GONE.TGM"}, missing},
+        Case{{"diff", folder / "USERCFG.TGM", folder / "GONE.TGM"}, missing},
+        Case{{"show", folder / "notes.txt"}, neither}, Case{{"check", folder / "notes.txt"}, neither},
+        Case{{"import", folder / "GONE.json", folder / "NEW.TGM"}, folder / "GONE.json" + ": cannot be read"},
+        Case{{"import", folder.path().string(), folder / "NEW.TGM"}, folder.path().string() + ": cannot be read"}}) {
     const ToolRun run = run_tgmtool(c.arguments);
     EXPECT_EQ(run.status, 2) << c.error;
     EXPECT_EQ(run.out, "");

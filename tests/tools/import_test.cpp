@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"OutOfRange", GLOBAL, [](Json& j) { j["default_cw_speed"] = 70000; }, "\"default_cw_speed\"",
                 "default_cw_speed", "70000 is out of range: -32768 to 32767"},
-        Refusal{"BelowTheRange", CONTEST, [](Json& j) { j["space_length"] = -1; }, "\"space_length\"",
-                "space_length", "-1 is out of range: 0 to 255"},
+        Refusal{"BelowTheRange", CONTEST, [](Json& j) { j["space_length"] = -1; }, "\"space_length\"", "space_length",
+                "-1 is out of range: 0 to 255"},
         Refusal{"WrongType", GLOBAL, [](Json& j) { j["default_cw_speed"] = "fast"; }, "\"default_cw_speed\"",
                 "default_cw_speed", "\"fast\" is no number"},
         Refusal{"Fraction", GLOBAL, [](Json& j) { j["default_cw_speed"] = 28.5; }, "\"default_cw_speed\"",
@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "missing"},
         Refusal{"MissingInAnObject", GLOBAL, [](Json& j) { j["keyer_connection"].erase("pin"); },
                 "\"keyer_connection\"", "keyer_connection.pin", "missing"},
-        Refusal{"UnknownName", GLOBAL, [](Json& j) { j["monitor_type"] = "GREEN"; }, "\"monitor_type\"",
-                "monitor_type", "\"GREEN\" is neither a number nor one of \"MONO\", \"COLOR\""},
+        Refusal{"UnknownName", GLOBAL, [](Json& j) { j["monitor_type"] = "GREEN"; }, "\"monitor_type\"", "monitor_type",
+                "\"GREEN\" is neither a number nor one of \"MONO\", \"COLOR\""},
         Refusal{"DefaultOnlyInProgramSpecificOptions", GLOBAL, [](Json& j) { j["monitor_type"] = "DEFAULT"; },
                 "\"monitor_type\"", "monitor_type", "DEFAULT stands only in program-specific options"},
         Refusal{"NoSuchKey", GLOBAL, [](Json& j) { j["init_key"] = "Alt-Ä"; }, "\"init_key\"", "init_key",
@@ -91,11 +91,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"PinOfTheOtherPort", GLOBAL, [](Json& j) { j["keyer_connection"]["port_kind"] = "COM"; },
                 "\"keyer_connection\"", "keyer_connection.pin",
                 "\"ACK\" is neither a number nor one of \"CTS\", \"DSR\", \"RI\", \"DCD\""},
-        Refusal{"NoneInAKeyList", CONTEST, [](Json& j) { j["trapped_keys"][0]["sequence"][1] = "NONE"; },
-                "\"NONE\"]", "trapped_keys[0].sequence[1]", "NONE would end the list"},
+        Refusal{"NoneInAKeyList", CONTEST, [](Json& j) { j["trapped_keys"][0]["sequence"][1] = "NONE"; }, "\"NONE\"]",
+                "trapped_keys[0].sequence[1]", "NONE would end the list"},
         Refusal{"TooManyKeys", CONTEST,
-                [](Json& j) { j["trapped_keys"][0]["sequence"] = {"F1", "F2", "F3", "F4", "F5"}; }, "\"F5\"",
-                "trapped_keys[0].sequence", "more than the 4 keys"},
+                [](Json& j) {
+                  j["trapped_keys"][0]["sequence"] = {"F1", "F2", "F3", "F4", "F5"};
+                },
+                "\"F5\"", "trapped_keys[0].sequence", "more than the 4 keys"},
         Refusal{"ASequenceForNoTrappedKey", CONTEST, [](Json& j) { j["trapped_keys"][3]["sequence"] = {"F1"}; },
                 "\"F1\"]", "trapped_keys[3].sequence", "a trapped key of NONE has no sequence"},
         Refusal{"FifteenDotsEndTheList", GLOBAL,
@@ -162,7 +164,8 @@ TEST_F(ImportCommandTest, AnOutOfRangeValueWritesNothing) {
   json["space_length"] = 256;
   const ToolRun run = import(json_text(json));
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "tgmtool: " + folder / "in.json" + ":" + std::to_string(line_of(CONTEST_JSON, "\"space_length\"")) +
+  EXPECT_EQ(run.err, "tgmtool: " + folder / "in.json" + ":" +
+                         std::to_string(line_of(CONTEST_JSON, "\"space_length\"")) +
                          ": space_length: 256 is out of range: 0 to 255\n");
   EXPECT_FALSE(folder.holds("CT.TGM"));
 }

@@ -45,8 +45,8 @@ class ReadOptionFileTest : public ::testing::TestWithParam<SizedFile> {};
 
 // The first bytes of a default record, or the record and more.
 std::string image_of(RecordKind kind, std::size_t size) {
-  std::string image = kind == RecordKind::global_options ? image_string(DEFAULT_GLOBAL_OPTIONS)
-                                                         : image_string(DEFAULT_CONTEST_PROGRAM);
+  std::string image =
+      kind == RecordKind::global_options ? image_string(DEFAULT_GLOBAL_OPTIONS) : image_string(DEFAULT_CONTEST_PROGRAM);
   image.resize(size, 'x');
   return image;
 }
@@ -54,8 +54,8 @@ std::string image_of(RecordKind kind, std::size_t size) {
 TEST_P(ReadOptionFileTest, TheNameThenTheSizeDecide) {
   ScratchDirectory folder;
   const SizedFile& file = GetParam();
-  write_file(file.name, image_of(file.size >= 869 ? RecordKind::contest_program : RecordKind::global_options,
-                                 file.size));
+  write_file(file.name,
+             image_of(file.size >= 869 ? RecordKind::contest_program : RecordKind::global_options, file.size));
   const ReadOutcome read = read_option_file(file.name);
   EXPECT_EQ(read.problem, file.problem);
   EXPECT_EQ(read.kind, file.kind);

@@ -138,8 +138,7 @@ void contest_option_line(const ContestProgramConfig& program, int item, char (&l
   LineText<MENU_ITEM_LENGTH>(line).append(whole);
 }
 
-void whole_contest_option_line(const ContestProgramConfig& program, int item,
-                               char (&line)[WHOLE_CONTEST_LINE_LENGTH]) {
+void whole_contest_option_line(const ContestProgramConfig& program, int item, char (&line)[WHOLE_CONTEST_LINE_LENGTH]) {
   Line text(line, NO_KEY_LIST_STOP);
   build_line(program, item, text);
 }

@@ -18,8 +18,8 @@ constexpr std::uint8_t BLINK_BIT = 0x80;
 
 void add_display_findings(const ContestProgramConfig& p, FindingList& list) {
   if (p.speed_display_x == SPEED_NOT_DISPLAYED) return;
-  list.outside(&p.speed_display_x, "speed_display_x", p.speed_display_x, LOWEST_COLUMN, HIGHEST_COLUMN,
-               std::nullopt, "outside the -99 to 999 the editor's field takes");
+  list.outside(&p.speed_display_x, "speed_display_x", p.speed_display_x, LOWEST_COLUMN, HIGHEST_COLUMN, std::nullopt,
+               "outside the -99 to 999 the editor's field takes");
   list.outside(&p.speed_display_y, "speed_display_y", p.speed_display_y, LOWEST_ROW, HIGHEST_ROW, std::nullopt,
                "outside the -9 to 99 the editor's field takes");
   if ((p.speed_display_colour & BLINK_BIT) != 0) {

@@ -18,8 +18,7 @@ std::string code_text(MorseCode code) {
 }
 
 // A key, or a reference to a key sequence that holds keys.
-void add_value_findings(const le_u16& field, const std::string& name, const CwSettings& settings,
-                        FindingList& list) {
+void add_value_findings(const le_u16& field, const std::string& name, const CwSettings& settings, FindingList& list) {
   const std::uint16_t value = field;
   if (value < KEY_SEQ_REF) {
     list.key(&field, name, value, false);
@@ -74,8 +73,8 @@ void add_cw_findings(const CwSettings& settings, const std::string& prefix, Find
     add_value_findings(settings.user_cw_chars[k].key, name + ".key", settings, list);
   }
   for (int n = 0; n < KEY_SEQUENCE_COUNT; ++n) {
-    list.key_list(settings.key_sequences[n], KEY_SEQUENCE_LENGTH,
-                  prefix + "key_sequences[" + std::to_string(n) + "]", false);
+    list.key_list(settings.key_sequences[n], KEY_SEQUENCE_LENGTH, prefix + "key_sequences[" + std::to_string(n) + "]",
+                  false);
   }
 }
 

@@ -27,8 +27,8 @@ void add_cw_settings_lines(const CwSettings& settings, std::vector<std::string>&
   }
   for (int k = 0; k < USER_CW_CHAR_COUNT && settings.user_cw_chars[k].code != 0; ++k) {
     const UserCwChar& user = settings.user_cw_chars[k];
-    lines.push_back("User-defined CW-character #" + std::to_string(k + 1) + " = " + morse_to_text(user.code) +
-                    " = " + key_text(settings, user.key));
+    lines.push_back("User-defined CW-character #" + std::to_string(k + 1) + " = " + morse_to_text(user.code) + " = " +
+                    key_text(settings, user.key));
   }
   for (int n = 0; n < KEY_SEQUENCE_COUNT; ++n) {
     if (settings.key_sequences[n][0] == KEY_NONE) continue;

@@ -39,8 +39,8 @@ int diff_command(const std::string& first, const std::string& second, const Outp
   }
   if (!readable) return EXIT_TROUBLE;
   if (kind_of(a.record) != kind_of(b.record)) {
-    output.error(first + " is " + kind_name(kind_of(a.record)) + " and " + second + " " +
-                 kind_name(kind_of(b.record)) + ": they have no options in common");
+    output.error(first + " is " + kind_name(kind_of(a.record)) + " and " + second + " " + kind_name(kind_of(b.record)) +
+                 ": they have no options in common");
     return EXIT_TROUBLE;
   }
   if (same_bytes(a.record, b.record)) return EXIT_CLEAN;

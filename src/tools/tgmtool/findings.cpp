@@ -32,8 +32,7 @@ void FindingList::key(const void* field, const std::string& name, KeyCode code, 
   if (std::strcmp(key_name(code), "UNKN") == 0) add(field, name, hex_word(code), "a key code without a name");
 }
 
-void FindingList::key_list(const le_u16* keys, std::size_t capacity, const std::string& name,
-                           bool after599_allowed) {
+void FindingList::key_list(const le_u16* keys, std::size_t capacity, const std::string& name, bool after599_allowed) {
   for (std::size_t i = 0; i < capacity && keys[i] != KEY_NONE; ++i) {
     key(&keys[i], name + "[" + std::to_string(i) + "]", keys[i], after599_allowed);
   }

@@ -18,8 +18,8 @@ namespace keytune::tgmtool {
 
 struct Finding {
   std::size_t offset;
-  std::string field;    // as export names it
-  std::string value;    // as stored; texts in the record's code page 437
+  std::string field;  // as export names it
+  std::string value;  // as stored; texts in the record's code page 437
   std::string problem;
 };
 

@@ -59,8 +59,7 @@ void add_cq_findings(const GlobalOptions& options, const std::string& prefix, Fi
 
 }  // namespace
 
-void add_global_findings(const GlobalOptions& o, bool program_specific, const std::string& prefix,
-                         FindingList& list) {
+void add_global_findings(const GlobalOptions& o, bool program_specific, const std::string& prefix, FindingList& list) {
   const std::optional<long> marker = program_specific ? std::optional<long>(DEFAULT_NUMBER) : std::nullopt;
   const auto on_off = [&](const le_i16& field, const char* name) {
     list.outside(&field, prefix + name, field, 0, 1, marker, "not OFF (0) or ON (1)");
@@ -78,8 +77,7 @@ void add_global_findings(const GlobalOptions& o, bool program_specific, const st
     list.key(&field, prefix + name, field, false);
   };
 
-  list.outside(&o.monitor_type, prefix + "monitor_type", o.monitor_type, 0, 1, marker,
-               "not MONO (0) or COLOR (1)");
+  list.outside(&o.monitor_type, prefix + "monitor_type", o.monitor_type, 0, 1, marker, "not MONO (0) or COLOR (1)");
   add_text_findings(o.callsign, prefix + "callsign", list);
   add_connection_findings(o.keyer_connection, program_specific, prefix + "keyer_connection", list);
   add_connection_findings(o.disable_connection, program_specific, prefix + "disable_connection", list);

@@ -67,9 +67,7 @@ class JsonWriter {
 
   void cw_table(std::string_view name, const le_u16 (&words)[CW_TABLE_ENTRIES]) {
     Json table = Json::object();
-    for_each_table_code([&](MorseCode code) {
-      table[*morse_word(code)] = cw_value_word(words[cw_table_index(code)]);
-    });
+    for_each_table_code([&](MorseCode code) { table[*morse_word(code)] = cw_value_word(words[cw_table_index(code)]); });
     put(name, std::move(table));
   }
 
@@ -95,28 +93,28 @@ class JsonWriter {
 
   template <typename Body>
   void object(std::string_view name, Body body) {
-    Json child = Json::object();
-    Json* outer = std::exchange(current_, &child);
-    body();
-    current_ = outer;
-    put(name, std::move(child));
+    put(name, filled(body));
   }
 
   template <typename Body>
   void objects(std::string_view name, int count, Body body) {
     Json list = Json::array();
-    for (int i = 0; i < count; ++i) {
-      Json child = Json::object();
-      Json* outer = std::exchange(current_, &child);
-      body(i);
-      current_ = outer;
-      list.push_back(std::move(child));
-    }
+    for (int i = 0; i < count; ++i) list.push_back(filled([&] { body(i); }));
     put(name, std::move(list));
   }
 
  private:
   void put(std::string_view name, Json value) { (*current_)[std::string(name)] = std::move(value); }
+
+  // The object that the body's fields go into.
+  template <typename Body>
+  Json filled(Body body) {
+    Json child = Json::object();
+    Json* outer = std::exchange(current_, &child);
+    body();
+    current_ = outer;
+    return child;
+  }
 
   Json* current_;
 };
@@ -132,14 +130,8 @@ std::string hex_bytes(std::span<const std::byte> bytes) {
   return text;
 }
 
-template <typename Record>
-std::span<const std::byte> record_bytes(const OptionRecord& record) {
-  return image_bytes(std::get<Record>(record));
-}
-
 std::span<const std::byte> bytes_of(const OptionRecord& record) {
-  return std::holds_alternative<GlobalOptions>(record) ? record_bytes<GlobalOptions>(record)
-                                                       : record_bytes<ContestProgramConfig>(record);
+  return std::visit([](const auto& r) { return std::span<const std::byte>(image_bytes(r)); }, record);
 }
 
 }  // namespace

@@ -137,8 +137,7 @@ class JsonReader {
         wrote(&word, sizeof word);
       });
     });
-    unused(Place{at.pointer, at.path + "[126..127]"}, &words[MORSE_NO_ELEMENT - FIRST_TABLE_CODE],
-           2 * sizeof words[0]);
+    unused(Place{at.pointer, at.path + "[126..127]"}, &words[MORSE_NO_ELEMENT - FIRST_TABLE_CODE], 2 * sizeof words[0]);
   }
 
   void user_chars(std::string_view name, UserCwChar (&chars)[USER_CW_CHAR_COUNT]) {
@@ -239,8 +238,7 @@ class JsonReader {
     return *found;
   }
 
-  long read_named(const Json& json, const Place& at, ValueNames names, Marker marker, long lowest,
-                  long highest) const {
+  long read_named(const Json& json, const Place& at, ValueNames names, Marker marker, long lowest, long highest) const {
     if (json.is_string()) {
       const std::string& word = json.get_ref<const std::string&>();
       if (word == DEFAULT_WORD) {
@@ -254,9 +252,9 @@ class JsonReader {
       fail(at, "\"" + word + "\" is neither a number nor one of " + names_text(names));
     }
     if (json.is_number_integer()) {
-      const bool fits = json.is_number_unsigned() ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
-                                                  : json.get<std::int64_t>() >= lowest &&
-                                                        json.get<std::int64_t>() <= highest;
+      const bool fits = json.is_number_unsigned()
+                            ? json.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
+                            : json.get<std::int64_t>() >= lowest && json.get<std::int64_t>() <= highest;
       if (!fits) {
         fail(at, json.dump() + " is out of range: " + std::to_string(lowest) + " to " + std::to_string(highest));
       }
@@ -377,9 +375,8 @@ ImportedFields import_fields(const LinedJson& json) {
   } else {
     const auto line = json.lines.find(member_pointer("", RECORD_MEMBER));
     throw JsonFieldError(line == json.lines.end() ? 1 : line->second, std::string(RECORD_MEMBER),
-                         "\"" + record.get<std::string>() + "\" is no record; \"" +
-                             std::string(GLOBAL_OPTIONS_RECORD) + "\" or \"" + std::string(CONTEST_PROGRAM_RECORD) +
-                             "\"");
+                         "\"" + record.get<std::string>() + "\" is no record; \"" + std::string(GLOBAL_OPTIONS_RECORD) +
+                             "\" or \"" + std::string(CONTEST_PROGRAM_RECORD) + "\"");
   }
   return out;
 }
@@ -395,8 +392,8 @@ OptionRecord record_from_json(const LinedJson& json) {
   };
   const std::string pointer = member_pointer("", UNUSED_MEMBER);
   if (!unused->is_object()) throw JsonFieldError(line_of(pointer), std::string(UNUSED_MEMBER), "not an object");
-  std::span<std::byte> bytes = std::visit([](auto& r) { return std::span<std::byte>(image_bytes(r)); },
-                                          imported.record);
+  std::span<std::byte> bytes =
+      std::visit([](auto& r) { return std::span<std::byte>(image_bytes(r)); }, imported.record);
   for (const auto& [path, value] : unused->items()) {
     const int line = line_of(member_pointer(pointer, path));
     const std::string field = std::string(UNUSED_MEMBER) + "[" + path + "]";
@@ -404,12 +401,13 @@ OptionRecord record_from_json(const LinedJson& json) {
     if (region == imported.unused_regions.end()) {
       throw JsonFieldError(line, field, "no field with bytes that carry no meaning");
     }
-    const std::vector<std::byte> raw = value.is_string() ? bytes_from_hex(value.get<std::string>())
-                                                         : std::vector<std::byte>{};
+    const std::vector<std::byte> raw =
+        value.is_string() ? bytes_from_hex(value.get<std::string>()) : std::vector<std::byte>{};
     if (raw.size() != region->second.size) {
       throw JsonFieldError(line, field,
-                           "not " + std::to_string(region->second.size) + " bytes as two hexadecimal digits each, "
-                           "with a blank between them");
+                           "not " + std::to_string(region->second.size) +
+                               " bytes as two hexadecimal digits each, "
+                               "with a blank between them");
     }
     for (std::size_t i = 0; i < raw.size(); ++i) {
       const std::size_t offset = region->second.offset + i;

@@ -55,8 +55,8 @@ struct Container {
   std::string pointer;
   bool object;
   std::size_t next_index = 0;
-  std::string member;               // the name read last, in an object
-  std::set<std::string> members;    // every name read, in an object
+  std::string member;             // the name read last, in an object
+  std::set<std::string> members;  // every name read, in an object
 };
 
 // Follows the parser's events to know the pointer of each value.
@@ -133,10 +133,9 @@ LinedJson parse_lined_json(std::string_view text) {
   LinedJson lined;
   PointerTracker tracker(position, lined.lines);
   try {
-    lined.document = Json::parse(CountingIterator(text.begin(), &position), CountingIterator(text.end(), &position),
-                                 [&](int, nlohmann::detail::parse_event_t event, Json& parsed) {
-                                   return tracker.on(event, parsed);
-                                 });
+    lined.document = Json::parse(
+        CountingIterator(text.begin(), &position), CountingIterator(text.end(), &position),
+        [&](int, nlohmann::detail::parse_event_t event, Json& parsed) { return tracker.on(event, parsed); });
   } catch (const nlohmann::json::parse_error& error) {
     // "[json.exception.parse_error.101] parse error at line 3, column 7: ..."
     const std::string_view message = error.what();

@@ -48,7 +48,8 @@ class NameTable {
                            word.size() == code_start + CODE_START.size() + CODE_DIGITS + 1;
     if (!with_code) {
       const auto found = lowest_.find(std::string(word));
-      if (found == lowest_.end()) throw WordError("no " + std::string(what) + " is named \"" + std::string(word) + "\"");
+      if (found == lowest_.end())
+        throw WordError("no " + std::string(what) + " is named \"" + std::string(word) + "\"");
       return found->second;
     }
     const std::string_view digits = word.substr(code_start + CODE_START.size(), CODE_DIGITS);

@@ -11,13 +11,15 @@
 using namespace keytune::tgmtool;
 
 int main(int argc, char** argv) {
-  CLI::App app("Shows, checks, compares, exports and imports the option files of Tonegram that KEYTUNE edits:\n"
-               "USERCFG.TGM (the global options) and the *.TGM file of each contest program.",
-               "tgmtool");
+  CLI::App app(
+      "Shows, checks, compares, exports and imports the option files of Tonegram that KEYTUNE edits:\n"
+      "USERCFG.TGM (the global options) and the *.TGM file of each contest program.",
+      "tgmtool");
   app.set_version_flag("--version", "tgmtool " KEYTUNE_VERSION " (KEYTUNE " KEYTUNE_VERSION ")");
   app.require_subcommand(1);
-  app.footer("USERCFG.TGM in any case holds the global options, every other *.TGM a contest program;\n"
-             "for other names the size decides. Exit status 2: a file could not be read or written.");
+  app.footer(
+      "USERCFG.TGM in any case holds the global options, every other *.TGM a contest program;\n"
+      "for other names the size decides. Exit status 2: a file could not be read or written.");
 
   std::vector<std::string> files;
   std::string first;
@@ -42,15 +44,15 @@ int main(int argc, char** argv) {
 
   CLI::App* json_export = app.add_subcommand("export", "The file as JSON on standard output, every byte of it");
   json_export->add_option("FILE", target, "USERCFG.TGM or a contest-program file")->required();
-  json_export->footer("Example: tgmtool export CT.TGM > ct.json\nExit status: 0 written, 2 the file could not be read.");
+  json_export->footer(
+      "Example: tgmtool export CT.TGM > ct.json\nExit status: 0 written, 2 the file could not be read.");
 
   CLI::App* json_import = app.add_subcommand(
       "import", "Writes the record a JSON document of export describes; nothing when the document is wrong");
   json_import->add_option("JSON", json_file, "The JSON document; - reads standard input")->required();
   json_import->add_option("FILE", target, "The option file to write")->required();
   json_import->add_flag("--force", force, "Replace FILE when it exists");
-  json_import->footer(
-      "Example: tgmtool import ct.json CT.TGM --force\nExit status: 0 written, 2 nothing written.");
+  json_import->footer("Example: tgmtool import ct.json CT.TGM --force\nExit status: 0 written, 2 nothing written.");
 
   try {
     app.parse(argc, argv);

@@ -15,7 +15,6 @@ struct OptionChange {
 // Lines are paired by their label, the text before the first " = ";
 // headings take no part. The changes follow the first file's order, then
 // the lines that only the second file has.
-std::vector<OptionChange> option_changes(const std::vector<std::string>& before,
-                                         const std::vector<std::string>& after);
+std::vector<OptionChange> option_changes(const std::vector<std::string>& before, const std::vector<std::string>& after);
 
 }  // namespace keytune::tgmtool

@@ -23,8 +23,8 @@ int show_command(const std::vector<std::string>& files, const Output& output) {
       if (separator == std::string::npos) {
         output.out << utf8_text(line) << '\n';
       } else {
-        output.out << utf8_text(line.substr(0, separator + 3)) << output.style.value(utf8_text(line.substr(separator + 3)))
-                   << '\n';
+        output.out << utf8_text(line.substr(0, separator + 3))
+                   << output.style.value(utf8_text(line.substr(separator + 3))) << '\n';
       }
     }
   }
