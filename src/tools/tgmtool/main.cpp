@@ -64,14 +64,26 @@ int main(int argc, char** argv) {
   }
 
   const Output output{std::cout, std::cerr, OutputStyle(colour_wanted())};
+  int status = EXIT_TROUBLE;
   try {
-    if (show->parsed()) return show_command(files, output);
-    if (check->parsed()) return check_command(files, output);
-    if (diff->parsed()) return diff_command(first, second, output);
-    if (json_export->parsed()) return export_command(target, output);
-    return import_command(json_file, target, force, output);
+    if (show->parsed()) {
+      status = show_command(files, output);
+    } else if (check->parsed()) {
+      status = check_command(files, output);
+    } else if (diff->parsed()) {
+      status = diff_command(first, second, output);
+    } else if (json_export->parsed()) {
+      status = export_command(target, output);
+    } else {
+      status = import_command(json_file, target, force, output);
+    }
   } catch (const std::exception& error) {
     output.error(error.what());
+  }
+  // An export into a full disk must not look like a success.
+  if (!std::cout.flush()) {
+    output.error("standard output could not be written");
     return EXIT_TROUBLE;
   }
+  return status;
 }
