@@ -1,12 +1,14 @@
-// The cost of one menu keystroke, and the bytes the terminal writer sends
-// to show one bar move against a full repaint of the same screen.
+// The cost of one menu keystroke; the writer's cost and bytes for one bar
+// move against a full repaint of the same screen; the bytes of a scroll.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "e2e/option_list_lines.h"
 #include "tui/title.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -17,30 +19,6 @@
 
 namespace keytune {
 namespace {
-
-// Lines as long and as varied as those of the global options list.
-constexpr const char* ITEMS[] = {
-    "Monitor type = COLOR",
-    "Your callsign = \"DL1ABC\"",
-    "Keyer connection = LPT1, pin 11 (BUSY), active low",
-    "Ext. disable conn. = NOT CONNECTED",
-    "The initialization key = Alt-F8",
-    "The disable key = Ctrl-F10",
-    "The exchange to send after receiving 599 = \"#\"",
-    "The time to wait after receiving 599 = 3 dits",
-    "\"599\"-detection = ON",
-    "\"TU\"-detection = ON",
-    "\"TU <call>\"-detection = OFF",
-    "\"CQ TEST\"-detection = ON, CQ TEST ... K",
-    "Interpret \"X\" as \"TU\" = YES",
-    "Interpret \"HNN\" as \"599\" = NO",
-    "Action on 'bunch-of-dits' type of error = Clear call",
-    "Action on \"...-.\" type of error = None",
-    "Action on 'three-slow-dits' type of error = Reset variables",
-    "Initialization delay = 550 ms",
-    "Default CW-speed = 28 wpm",
-    "<THE CW-CHARACTER SETTINGS>",
-};
 
 constexpr TerminalCaps XTERM_256_COLOURS{.utf8 = true, .colours = 256, .bce = true};
 
@@ -55,8 +33,8 @@ class BenchTerminal : public Terminal {
   std::vector<BiosKey> keys;
   std::vector<std::size_t> frame_bytes;
 
-  void present(const TextMemory& cells, int column, int row) override {
-    if (writer_) frame_bytes.push_back(writer_->render(cells, column, row).size());
+  void present(const TextMemory& cells, int column, int row, Display display) override {
+    if (writer_) frame_bytes.push_back(writer_->render(cells, column, row, display).size());
   }
   BiosKey wait_key() override {
     const BiosKey key = keys[next_ % keys.size()];
@@ -83,9 +61,25 @@ void show_option_list() {
   menu_state = MenuState{};
   show_title(SCREEN_GLOBAL_OPTIONS);
   set_print_colour(colour(COLOUR_HEADING));
-  screen_print(16, 5, "%s", "Global options:");
-  for (std::size_t i = 0; i < std::size(ITEMS); ++i) std::snprintf(menu_items[i], MENU_ITEM_LENGTH, "%s", ITEMS[i]);
-  menu_setup(SCREEN_GLOBAL_OPTIONS, std::size(ITEMS), 61);
+  screen_print(16, 5, "%.*s", static_cast<int>(OPTION_LIST_HEADING.size()), OPTION_LIST_HEADING.data());
+  for (std::size_t i = 0; i < OPTION_LIST_LINES.size(); ++i) {
+    const std::string_view line = OPTION_LIST_LINES[i];
+    std::snprintf(menu_items[i], MENU_ITEM_LENGTH, "%.*s", static_cast<int>(line.size()), line.data());
+  }
+  menu_setup(SCREEN_GLOBAL_OPTIONS, OPTION_LIST_LINES.size(), OPTION_LIST_BAR_WIDTH);
+}
+
+// The 20-item list screen with the bar on a visible row.
+TextMemory option_list_with_bar(int bar_row) {
+  show_option_list();
+  menu_mark_row(bar_row);
+  return text_memory();
+}
+
+using Clock = std::chrono::steady_clock;
+
+double nanoseconds_since(Clock::time_point start) {
+  return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
 }
 
 // Down and Up across the whole list, scrolling included, then Esc: the
@@ -101,6 +95,33 @@ void BM_MenuKeystroke(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * terminal.keys.size()));
 }
 BENCHMARK(BM_MenuKeystroke)->Arg(0)->Arg(1)->ArgName("writer");
+
+// What the writer costs for one bar move within the view (row 3 to row 4)
+// on the 20-item screen, and for a full repaint of that screen, timed in
+// turns in the same run; "bar_move_per_repaint" is their ratio.
+void BM_WriterCost(benchmark::State& state) {
+  const TextMemory bar_on_row_3 = option_list_with_bar(3);
+  const TextMemory bar_on_row_4 = option_list_with_bar(4);
+  ScreenWriter writer(XTERM_256_COLOURS);
+  double repaint_ns = 0;
+  double bar_move_ns = 0;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    writer.invalidate();
+    Clock::time_point start = Clock::now();
+    bytes += writer.render(bar_on_row_3, 20, 10).size();
+    repaint_ns += nanoseconds_since(start);
+    start = Clock::now();
+    bytes += writer.render(bar_on_row_4, 20, 11).size();
+    bar_move_ns += nanoseconds_since(start);
+  }
+  benchmark::DoNotOptimize(bytes);
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["repaint_ns"] = repaint_ns / runs;
+  state.counters["bar_move_ns"] = bar_move_ns / runs;
+  state.counters["bar_move_per_repaint"] = bar_move_ns / repaint_ns;
+}
+BENCHMARK(BM_WriterCost);
 
 // One bar move within the view (row 3 to row 4) on the 20-item screen.
 void BM_BarMoveBytes(benchmark::State& state) {
@@ -124,6 +145,26 @@ void BM_BarMoveBytes(benchmark::State& state) {
   state.counters["bytes_full_repaint"] = static_cast<double>(full_repaint);
 }
 BENCHMARK(BM_BarMoveBytes)->Arg(1)->Arg(0)->ArgName("bce")->Iterations(1);
+
+// One scroll by one item: the bar on the last visible row of the 20-item
+// list, then Down; on xterm, and on a terminal without a scroll region.
+void BM_ScrollBytes(benchmark::State& state) {
+  std::size_t scroll = 0;
+  for (auto _ : state) {
+    TerminalCaps caps = XTERM_256_COLOURS;
+    caps.scroll_region = state.range(0) != 0;
+    caps.scroll_by_count = caps.scroll_region;
+    BenchTerminal terminal(caps);
+    attach_terminal(terminal);
+    show_option_list();
+    menu_state.menu_cursor[SCREEN_GLOBAL_OPTIONS] = MENU_VISIBLE_ROWS - 1;
+    terminal.keys = {extended_key(scan::DOWN), 27};
+    menu_run();
+    scroll = terminal.frame_bytes.at(1);
+  }
+  state.counters["bytes_per_scroll"] = static_cast<double>(scroll);
+}
+BENCHMARK(BM_ScrollBytes)->Arg(1)->Arg(0)->ArgName("scroll_region")->Iterations(1);
 
 }  // namespace
 }  // namespace keytune

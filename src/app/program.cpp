@@ -19,7 +19,7 @@ unsigned get_video_mode() { return video_mode() & 0xFF; }
 
 void detect_display() {
   const bool monochrome = get_video_mode() == MONOCHROME_TEXT_MODE;
-  screen_state.colour_flag = monochrome ? 0 : 1;
+  set_colour_flag(monochrome ? 0 : 1);
   screen_state.text_segment = monochrome ? MONOCHROME_SEGMENT : COLOUR_SEGMENT;
 }
 

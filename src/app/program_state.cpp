@@ -5,6 +5,7 @@
 #include "editors/global_options/global_options_state.h"
 #include "editors/record_buffers.h"
 #include "platform/console.h"
+#include "platform/display.h"
 #include "platform/dos_files.h"
 #include "platform/keyboard.h"
 #include "platform/text_memory.h"
@@ -21,6 +22,7 @@ void reset_program_state() {
   console_reset();
   keyboard_reset();
   screen_state = ScreenState{};
+  set_display(Display::COLOUR);
   menu_state = MenuState{};
   menu_items.clear();
   window_stack = WindowStack{};

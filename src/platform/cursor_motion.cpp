@@ -1,8 +1,12 @@
 #include "platform/cursor_motion.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+
+#include "platform/text_memory.h"
 
 namespace keytune {
 namespace {
@@ -100,7 +104,60 @@ Text motion(std::optional<CellPosition> from, CellPosition to) {
   return best;
 }
 
+// The bytes of the relative moves along a row, from column to column, and
+// of the absolute move to each column of a row. Only a row's number of
+// digits matters to the latter (row 0 is the shortest, "ESC [ H" needing
+// no number), so one set of columns serves for each kind of row.
+class RowMoveSizes {
+ public:
+  RowMoveSizes() {
+    for (int from = 0; from < SCREEN_COLUMNS; ++from) {
+      for (int to = 0; to < SCREEN_COLUMNS; ++to) {
+        relative_[from][to] = static_cast<std::uint8_t>(horizontal<ByteCount>(from, to).size());
+      }
+    }
+    for (int kind = 0; kind < ROW_KINDS; ++kind) {
+      for (int to = 0; to < SCREEN_COLUMNS; ++to) {
+        absolute_[kind][to] = static_cast<std::uint8_t>(absolute<ByteCount>({to, REPRESENTATIVE_ROWS[kind]}).size());
+      }
+    }
+  }
+  int relative(int from, int to) const { return relative_[from][to]; }
+  int absolute_on(int row, int to) const { return absolute_[row == 0 ? 0 : row < 9 ? 1 : 2][to]; }
+
+ private:
+  static constexpr int ROW_KINDS = 3;
+  static constexpr int REPRESENTATIVE_ROWS[ROW_KINDS] = {0, 1, 9};  // the first, one digit, two digits
+  std::uint8_t relative_[SCREEN_COLUMNS][SCREEN_COLUMNS];
+  std::uint8_t absolute_[ROW_KINDS][SCREEN_COLUMNS];
+};
+
+// Built before main(), so that the planner's many look-ups need no guard.
+const RowMoveSizes ROW_MOVE_SIZES;
+
 }  // namespace
+
+// motion<ByteCount> with what does not depend on the column taken out of
+// the loop: the absolute move, the vertical part and the line feeds.
+void cursor_motion_sizes_along(int row, CellPosition to, std::span<int> sizes) {
+  const int absolute_size = static_cast<int>(absolute<ByteCount>(to).size());
+  const int down = to.row - row;
+  const int vertical_size =
+      down < 0 ? static_cast<int>(csi<ByteCount>(-down, 'A').size()) : down > 0 ? static_cast<int>(csi<ByteCount>(down, 'B').size()) : 0;
+  const bool line_feeds = down > 0 && down <= MAX_LINE_FEEDS;
+  const int line_feed_size = line_feeds ? down + ROW_MOVE_SIZES.relative(0, to.column) : 0;
+  const int columns = static_cast<int>(sizes.size()) - 1;
+  for (int column = 0; column < columns; ++column) {
+    int best = std::min(absolute_size, vertical_size + ROW_MOVE_SIZES.relative(column, to.column));
+    if (line_feeds) best = std::min(best, line_feed_size + (column == 0 ? 0 : 1));
+    sizes[column] = best;
+  }
+  sizes[columns] = absolute_size;
+}
+
+int cursor_motion_size_within_row(int row, int from_column, int to_column) {
+  return std::min(ROW_MOVE_SIZES.absolute_on(row, to_column), ROW_MOVE_SIZES.relative(from_column, to_column));
+}
 
 std::string cursor_motion(std::optional<CellPosition> from, CellPosition to) { return motion<std::string>(from, to); }
 

@@ -1,65 +1,92 @@
 #include "platform/rendition.h"
 
+#include <string_view>
+
 namespace keytune {
 namespace {
 
 // DOS numbers colours blue-green-red from bit 0, ANSI red-green-blue.
 constexpr int ansi_colour(int dos_colour) { return (dos_colour & 2) | (dos_colour & 1) << 2 | (dos_colour & 4) >> 2; }
 
-// Without colours, every background other than the two that screens are
-// cleared in (black and blue) shows as reverse video, so that highlight
-// bars, help bars and edit fields stand out in either scheme.
-Rendition monochrome_rendition(int foreground, int background, bool blink) {
+// As a monochrome display shows an attribute: a light background as
+// reverse video, a bright foreground as bold, nothing else. Every
+// background other than the two that screens are cleared in (black and
+// blue) counts as light, so that the colour scheme's bars, help bars and
+// edit fields stand out too when no colour may be used.
+Rendition monochrome_rendition(int foreground, int background) {
   Rendition look;
   look.reverse = background != 0 && background != 1;
   look.bold = (foreground & 8) != 0;
-  look.blink = blink;
   return look;
 }
 
-void add_parameter(std::string& parameters, int code) {
-  if (!parameters.empty()) parameters += ';';
-  parameters += std::to_string(code);
+// SGR parameters, written into a buffer of their own.
+class Parameters {
+ public:
+  void add(int code) {
+    if (length_ > 0) text_[length_++] = ';';
+    if (code >= 100) text_[length_++] = static_cast<char>('0' + code / 100);
+    if (code >= 10) text_[length_++] = static_cast<char>('0' + code / 10 % 10);
+    text_[length_++] = static_cast<char>('0' + code % 10);
+  }
+  void add_effect(bool from, bool to, int on_code, int off_code) {
+    if (from != to) add(to ? on_code : off_code);
+  }
+  std::string_view view() const { return {text_, length_}; }
+
+ private:
+  char text_[32];  // "22;25;27;97;107" is as long as they get
+  std::size_t length_ = 0;
+};
+
+// The shorter of two ways from one look to the other: switching what
+// differs, or a reset followed by what the new look has.
+Parameters change_parameters(const Rendition& from, const Rendition& to) {
+  Parameters changes;
+  changes.add_effect(from.bold, to.bold, 1, 22);
+  changes.add_effect(from.blink, to.blink, 5, 25);
+  changes.add_effect(from.reverse, to.reverse, 7, 27);
+  if (from.foreground != to.foreground) changes.add(to.foreground);
+  if (from.background != to.background) changes.add(to.background);
+
+  const Rendition plain;
+  Parameters reset;
+  reset.add(0);
+  reset.add_effect(false, to.bold, 1, 22);
+  reset.add_effect(false, to.blink, 5, 25);
+  reset.add_effect(false, to.reverse, 7, 27);
+  if (to.foreground != plain.foreground) reset.add(to.foreground);
+  if (to.background != plain.background) reset.add(to.background);
+  return reset.view().size() < changes.view().size() ? reset : changes;
 }
 
-void add_effect(std::string& parameters, bool from, bool to, int on_code, int off_code) {
-  if (from != to) add_parameter(parameters, to ? on_code : off_code);
-}
+constexpr std::size_t SGR_FRAME_SIZE = 3;  // ESC [ ... m
 
 }  // namespace
 
 Rendition rendition_of(std::uint8_t attribute, int colours) {
   const int foreground = attribute & 0x0F;
   const int background = attribute >> 4 & 7;
-  const bool blink = (attribute & 0x80) != 0;
-  if (colours < 8) return monochrome_rendition(foreground, background, blink);
+  if (colours < 8) return monochrome_rendition(foreground, background);
   Rendition look;
   const bool bright = (foreground & 8) != 0;
   look.foreground = static_cast<std::uint8_t>((bright && colours >= 16 ? 90 : 30) + ansi_colour(foreground));
   look.background = static_cast<std::uint8_t>(40 + ansi_colour(background));
   look.bold = bright && colours < 16;
-  look.blink = blink;
+  look.blink = (attribute & 0x80) != 0;
   return look;
 }
 
 std::string sgr_change(const Rendition& from, const Rendition& to) {
   if (from == to) return {};
-  std::string changes;
-  add_effect(changes, from.bold, to.bold, 1, 22);
-  add_effect(changes, from.blink, to.blink, 5, 25);
-  add_effect(changes, from.reverse, to.reverse, 7, 27);
-  if (from.foreground != to.foreground) add_parameter(changes, to.foreground);
-  if (from.background != to.background) add_parameter(changes, to.background);
+  std::string sequence = "\x1b[";
+  sequence += change_parameters(from, to).view();
+  sequence += 'm';
+  return sequence;
+}
 
-  const Rendition plain;
-  std::string reset = "0";
-  add_effect(reset, false, to.bold, 1, 22);
-  add_effect(reset, false, to.blink, 5, 25);
-  add_effect(reset, false, to.reverse, 7, 27);
-  if (to.foreground != plain.foreground) add_parameter(reset, to.foreground);
-  if (to.background != plain.background) add_parameter(reset, to.background);
-
-  return "\x1b[" + (reset.size() < changes.size() ? reset : changes) + "m";
+std::size_t sgr_change_size(const Rendition& from, const Rendition& to) {
+  return from == to ? 0 : change_parameters(from, to).view().size() + SGR_FRAME_SIZE;
 }
 
 }  // namespace keytune

@@ -1,6 +1,7 @@
 #pragma once
 // How a DOS text attribute looks on an ANSI terminal, and the shortest SGR
 // sequence that switches the terminal from one look to another.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -17,12 +18,14 @@ struct Rendition {
   friend bool operator==(const Rendition&, const Rendition&) = default;
 };
 
-// The look of an attribute on a terminal with this many colours: 16 or more
-// use the bright colour codes, 8 show a bright foreground as bold, fewer
-// show the monochrome adapter's renditions.
+// The look of an attribute drawn with this many colours: 16 or more use the
+// bright colour codes, 8 show a bright foreground as bold, fewer show it as
+// a monochrome display does (bold and reverse video only).
 Rendition rendition_of(std::uint8_t attribute, int colours);
 
 // The shortest SGR sequence from one look to the other; empty when equal.
 std::string sgr_change(const Rendition& from, const Rendition& to);
+// sgr_change(from, to).size(), without making the bytes.
+std::size_t sgr_change_size(const Rendition& from, const Rendition& to);
 
 }  // namespace keytune

@@ -11,13 +11,15 @@ namespace {
 constexpr int UNREACHED = std::numeric_limits<int>::max();
 constexpr int NONE = -1;
 constexpr int SET_SIZE = static_cast<int>(ENTER_LINE_DRAWING.size());
+// "ESC [ 25 ; 80 H" is as long as a cursor move gets.
+constexpr int LONGEST_MOTION = 8;
 
 // ECH: blanks `count` cells from the cursor on, which stays where it is.
 std::string erase_characters(int count) {
   return count == 1 ? std::string("\x1b[X") : "\x1b[" + std::to_string(count) + 'X';
 }
 
-int sgr_size(const Rendition& from, const Rendition& to) { return static_cast<int>(sgr_change(from, to).size()); }
+int sgr_size(const Rendition& from, const Rendition& to) { return static_cast<int>(sgr_change_size(from, to)); }
 
 int erase_size(int count) {
   static const auto sizes = [] {
@@ -43,67 +45,85 @@ struct Step {
   int count = 0;    // cells erased
 };
 
+}  // namespace
+
 // A shortest path over the states (column, pen, character set) with the
 // cursor at that column and every cell left of it done. All steps go
 // rightwards, so one pass in column order settles every state.
-class RowPlanner {
+class RowUpdater::Planner {
  public:
-  RowPlanner(int row, RowDrawings wanted, RowAppearances shown, const TerminalState& state, Erasing erasing)
-      : row_(row), wanted_(wanted), start_(state) {
+  void plan(int row, RowDrawings wanted, RowAppearances shown, const TerminalState& state, Erasing erasing,
+            const NextStop& next) {
+    row_ = row;
+    wanted_ = wanted.data();
+    start_ = state;
+    next_ = next;
+
+    // Sending unchanged cells before the first change or after the last one
+    // costs a byte each at least: more of them than the longest cursor move
+    // never pays. So only the columns from `low_` to `high_` are weighed.
+    next_changed_[SCREEN_COLUMNS] = SCREEN_COLUMNS;
+    int last_changed = -1;
+    for (int column = SCREEN_COLUMNS - 1; column >= 0; --column) {
+      const bool differs = wanted[column].appearance != shown[column];
+      next_changed_[column] = differs ? column : next_changed_[column + 1];
+      if (differs && last_changed < 0) last_changed = column;
+    }
+    low_ = std::max(0, next_changed_[0] - LONGEST_MOTION);
+    high_ = std::min(SCREEN_COLUMNS, last_changed + 1 + LONGEST_MOTION);
+
+    pens_.clear();
     pens_.push_back(state.pen);
-    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+    bool line_drawing = state.line_drawing;
+    for (int column = low_; column < high_; ++column) {
+      line_drawing = line_drawing || wanted[column].charset == Charset::LINE_DRAWING;
       const Rendition& rendition = wanted[column].appearance.rendition;
+      // Neighbours mostly share their rendition.
+      if (column > low_ && pens_[pen_of_[column - 1]] == rendition) {
+        pen_of_[column] = pen_of_[column - 1];
+        continue;
+      }
       const auto known = std::find(pens_.begin(), pens_.end(), rendition);
       pen_of_[column] = static_cast<int>(known - pens_.begin());
       if (known == pens_.end()) pens_.push_back(rendition);
     }
     const int pens = pen_count();
     pen_changes_.assign(pens * pens, NONE);
-    next_changed_[SCREEN_COLUMNS] = SCREEN_COLUMNS;
+    // The line drawing set matters only where the row or the terminal uses it.
+    sets_ = line_drawing ? 2 : 1;
+
+    // A run of blanks may go on past the columns weighed.
     blank_run_end_[SCREEN_COLUMNS] = SCREEN_COLUMNS;
-    for (int column = SCREEN_COLUMNS - 1; column >= 0; --column) {
+    next_stretch_end_[SCREEN_COLUMNS] = SCREEN_COLUMNS + 1;
+    for (int column = SCREEN_COLUMNS - 1; column >= low_; --column) {
       const Appearance& appearance = wanted[column].appearance;
-      next_changed_[column] = appearance != shown[column] ? column : next_changed_[column + 1];
       const bool erasable = appearance.glyph == BLANK_GLYPH && !appearance.rendition.has_effects() &&
                             (erasing == Erasing::ANY_BACKGROUND ||
                              (erasing == Erasing::DEFAULT_BACKGROUND && appearance.rendition == Rendition{}));
       const bool run_goes_on = column + 1 < SCREEN_COLUMNS && wanted[column + 1].appearance == appearance;
       blank_run_end_[column] = !erasable ? column : run_goes_on ? blank_run_end_[column + 1] : column + 1;
+      const bool stretch_ends = column > 0 && changed(column - 1) && !changed(column);
+      next_stretch_end_[column] = stretch_ends ? column : next_stretch_end_[column + 1];
     }
-    steps_.resize((SCREEN_COLUMNS + 1) * pens * 2);
-    motion_costs_.fill(NONE);
-    onward_motions_.fill(NONE);
-  }
 
-  void solve(const NextStop& next) {
-    next_ = next;
+    const int states_per_column = pens * sets_;
+    steps_.resize((SCREEN_COLUMNS + 1) * states_per_column);
+    std::fill(steps_.begin() + low_ * states_per_column, steps_.begin() + (high_ + 1) * states_per_column, Step{});
+    finish_ = Step{};
+    cursor_motion_sizes_along(row_, next.position, onward_motions_);
+    onward_pen_change_.clear();
     if (next.rendition) {
       for (const Rendition& pen : pens_) onward_pen_change_.push_back(sgr_size(pen, *next.rendition));
     }
-    const int set = start_.line_drawing ? 1 : 0;
-    for (int column = 0; column <= next_changed_[0]; ++column) {
-      const int cost = static_cast<int>(cursor_motion_size(start_.cursor, {column, row_}));
-      relax(state(column, 0, set), {cost, Action::START, NONE, 0});
-    }
-    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
-      for (int pen = 0; pen < pen_count(); ++pen) {
-        for (int set = 0; set < 2; ++set) leave(column, pen, set);
-      }
-    }
-    for (int pen = 0; pen < pen_count(); ++pen) {
-      for (int set = 0; set < 2; ++set) {
-        const int from = state(SCREEN_COLUMNS, pen, set);
-        const int cost = steps_[from].cost;
-        if (cost != UNREACHED) finish({cost + onward_cost(std::nullopt, pen, set), Action::STOP, from, 0});
-      }
-    }
+    solve();
   }
 
-  void replay(RowAppearances shown, TerminalState& terminal, std::string& out) const {
-    std::vector<std::pair<Step, int>> path{{finish_, NONE}};
-    for (int at = finish_.from; at != NONE; at = steps_[at].from) path.emplace_back(steps_[at], at);
-    std::reverse(path.begin(), path.end());
-    for (const auto& [step, to] : path) {
+  void replay(RowAppearances shown, TerminalState& terminal, std::string& out) {
+    path_.clear();
+    path_.emplace_back(finish_, NONE);
+    for (int at = finish_.from; at != NONE; at = steps_[at].from) path_.emplace_back(steps_[at], at);
+    std::reverse(path_.begin(), path_.end());
+    for (const auto& [step, to] : path_) {
       const int column = step.from == NONE ? 0 : column_of(step.from);
       switch (step.action) {
         case Action::GLYPH: send_glyph(column, shown, terminal, out); break;
@@ -117,10 +137,33 @@ class RowPlanner {
   }
 
  private:
+  void solve() {
+    const int set = start_.line_drawing ? 1 : 0;
+    for (int column = low_; column <= next_changed_[0]; ++column) {
+      const int cost = static_cast<int>(cursor_motion_size(start_.cursor, {column, row_}));
+      relax(state(column, 0, set), {cost, Action::START, NONE, 0});
+    }
+    for (int column = low_; column < high_; ++column) {
+      for (int pen = 0; pen < pen_count(); ++pen) {
+        for (int set = 0; set < sets_; ++set) {
+          if (steps_[state(column, pen, set)].cost != UNREACHED) leave(column, pen, set);
+        }
+      }
+    }
+    if (high_ < SCREEN_COLUMNS) return;
+    for (int pen = 0; pen < pen_count(); ++pen) {
+      for (int set = 0; set < sets_; ++set) {
+        const int from = state(SCREEN_COLUMNS, pen, set);
+        const int cost = steps_[from].cost;
+        if (cost != UNREACHED) finish({cost + onward_cost(std::nullopt, pen, set), Action::STOP, from, 0});
+      }
+    }
+  }
+
   int pen_count() const { return static_cast<int>(pens_.size()); }
   bool changed(int column) const { return next_changed_[column] == column; }
-  int state(int column, int pen, int set) const { return (column * pen_count() + pen) * 2 + set; }
-  int column_of(int state) const { return state / (pen_count() * 2); }
+  int state(int column, int pen, int set) const { return (column * pen_count() + pen) * sets_ + set; }
+  int column_of(int state) const { return state / (pen_count() * sets_); }
 
   int pen_change(int from, int to) {
     int& size = pen_changes_[from * pen_count() + to];
@@ -128,17 +171,11 @@ class RowPlanner {
     return size;
   }
 
-  // The planner weighs the same moves along the row again and again.
-  int motion_cost(int from, int to) {
-    int& cost = motion_costs_[from * SCREEN_COLUMNS + to];
-    if (cost == NONE) cost = static_cast<int>(cursor_motion_size(CellPosition{from, row_}, {to, row_}));
-    return cost;
-  }
+  int motion_cost(int from, int to) const { return cursor_motion_size_within_row(row_, from, to); }
 
   // What leaving the row this way costs in the first steps of the next one.
-  int onward_cost(std::optional<CellPosition> cursor, int pen, int set) {
-    int& motion = onward_motions_[cursor ? cursor->column : SCREEN_COLUMNS];
-    if (motion == NONE) motion = static_cast<int>(cursor_motion_size(cursor, next_.position));
+  int onward_cost(std::optional<CellPosition> cursor, int pen, int set) const {
+    const int motion = onward_motions_[cursor ? cursor->column : SCREEN_COLUMNS];
     return motion + (next_.rendition ? onward_pen_change_[pen] : set * SET_SIZE);
   }
 
@@ -153,7 +190,6 @@ class RowPlanner {
   void leave(int column, int pen, int set) {
     const int from = state(column, pen, set);
     const int cost = steps_[from].cost;
-    if (cost == UNREACHED) return;
     const CellPosition here{column, row_};
 
     const CellDrawing& drawing = wanted_[column];
@@ -168,11 +204,12 @@ class RowPlanner {
     // stopping short of either saves at most a digit and leaves cells to send.
     const int blank_pen = pen_of_[column];
     const int run_end = blank_run_end_[column];
-    for (int end = column + 1; end <= run_end; ++end) {
-      if (end < run_end && !(changed(end - 1) && !changed(end))) continue;
+    const auto erase_to = [&](int end) {
       const int erase_cost = cost + pen_change(pen, blank_pen) + erase_size(end - column);
       move_on({erase_cost, Action::ERASE, from, end - column}, here, end, blank_pen, set);
-    }
+    };
+    for (int end = next_stretch_end_[column + 1]; end < run_end; end = next_stretch_end_[end + 1]) erase_to(end);
+    if (run_end > column) erase_to(run_end);
   }
 
   // From a cursor left at `here` with every cell before `done` up to date: on
@@ -189,6 +226,7 @@ class RowPlanner {
   }
 
   void change_pen(const Rendition& rendition, TerminalState& terminal, std::string& out) const {
+    if (terminal.pen == rendition) return;
     out += sgr_change(terminal.pen, rendition);
     terminal.pen = rendition;
   }
@@ -216,29 +254,34 @@ class RowPlanner {
     terminal.cursor = CellPosition{column, row_};
   }
 
-  int row_;
-  RowDrawings wanted_;
+  int row_ = 0;
+  int low_ = 0;   // the columns weighed: [low_, high_)
+  int high_ = 0;
+  int sets_ = 1;  // character sets the row may be in: ASCII, and line drawing where it is used
+  const CellDrawing* wanted_ = nullptr;
   TerminalState start_;
   NextStop next_{};
   std::vector<Rendition> pens_;         // the pen at the start of the row, then each rendition the row wants
   std::vector<int> pen_changes_;        // SGR bytes from one pen to another, NONE until weighed
   std::vector<int> onward_pen_change_;  // SGR bytes from each pen to the next stop's
   std::array<int, SCREEN_COLUMNS> pen_of_{};
-  std::array<int, SCREEN_COLUMNS + 1> next_changed_{};             // the first changed cell from a column on
-  std::array<int, SCREEN_COLUMNS + 1> blank_run_end_{};            // past the erasable blanks like the one at a column
-  std::array<int, SCREEN_COLUMNS * SCREEN_COLUMNS> motion_costs_;  // from column to column, NONE until weighed
-  std::array<int, SCREEN_COLUMNS + 1> onward_motions_;             // to the next stop, from each column or unknown
-  std::vector<Step> steps_;                                        // the cheapest way into each state
+  std::array<int, SCREEN_COLUMNS + 1> next_changed_{};    // the first changed cell from a column on
+  std::array<int, SCREEN_COLUMNS + 1> blank_run_end_{};   // past the erasable blanks like the one at a column
+  std::array<int, SCREEN_COLUMNS + 1> next_stretch_end_{};  // the first column from one on that ends a stretch of changed cells
+  std::array<int, SCREEN_COLUMNS + 1> onward_motions_{};  // to the next stop, from each column or an unknown place
+  std::vector<Step> steps_;                               // the cheapest way into each state
   Step finish_;
+  std::vector<std::pair<Step, int>> path_;  // the steps of the cheapest way, replayed
 };
 
-}  // namespace
+RowUpdater::RowUpdater() : planner_(std::make_unique<Planner>()) {}
 
-void update_row(int row, RowDrawings wanted, RowAppearances shown, TerminalState& state, Erasing erasing,
-                const NextStop& next, std::string& out) {
-  RowPlanner planner(row, wanted, shown, state, erasing);
-  planner.solve(next);
-  planner.replay(shown, state, out);
+RowUpdater::~RowUpdater() = default;
+
+void RowUpdater::update(int row, RowDrawings wanted, RowAppearances shown, TerminalState& state, Erasing erasing,
+                        const NextStop& next, std::string& out) {
+  planner_->plan(row, wanted, shown, state, erasing, next);
+  planner_->replay(shown, state, out);
 }
 
 }  // namespace keytune

@@ -4,6 +4,7 @@
 // again rather than jump over, where a run of blanks is cheaper erased (ECH),
 // and when to switch the pen and the character set.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -58,9 +59,23 @@ enum class Erasing {
   ANY_BACKGROUND,      // ECH fills with the pen's background (bce)
 };
 
-// Appends the bytes to `out`, and brings `shown` and `state` up to date.
-void update_row(int row, RowDrawings wanted, RowAppearances shown, TerminalState& state, Erasing erasing,
-                const NextStop& next, std::string& out);
+// Plans and writes row updates. It keeps its working memory from one row to
+// the next, so that a frame allocates nothing once the first few are done.
+class RowUpdater {
+ public:
+  RowUpdater();
+  ~RowUpdater();
+  RowUpdater(const RowUpdater&) = delete;
+  RowUpdater& operator=(const RowUpdater&) = delete;
+
+  // Appends the bytes to `out`, and brings `shown` and `state` up to date.
+  void update(int row, RowDrawings wanted, RowAppearances shown, TerminalState& state, Erasing erasing,
+              const NextStop& next, std::string& out);
+
+ private:
+  class Planner;
+  std::unique_ptr<Planner> planner_;
+};
 
 inline constexpr std::string_view ENTER_LINE_DRAWING = "\x1b(0";
 inline constexpr std::string_view LEAVE_LINE_DRAWING = "\x1b(B";

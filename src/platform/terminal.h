@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/bios_keys.h"
+#include "platform/display.h"
 #include "platform/text_memory.h"
 
 namespace keytune {
@@ -15,8 +16,9 @@ class Terminal {
  public:
   virtual ~Terminal() = default;
 
-  // Shows the cells with the cursor at an absolute 0-based position.
-  virtual void present(const TextMemory& cells, int cursor_column, int cursor_row) = 0;
+  // Shows the cells with the cursor at an absolute 0-based position, their
+  // attributes as the display shows them.
+  virtual void present(const TextMemory& cells, int cursor_column, int cursor_row, Display display) = 0;
   // Blocks until a key is pressed.
   virtual BiosKey wait_key() = 0;
   virtual void tone_on(unsigned frequency_hz) = 0;

@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "platform/console.h"
+#include "platform/display.h"
 #include "platform/text_memory.h"
 #include "tui/print_format.h"
 
@@ -21,6 +22,11 @@ void write_cell(int column, int row, std::uint8_t character, std::uint8_t attrib
 }
 
 }  // namespace
+
+void set_colour_flag(std::uint16_t flag) {
+  screen_state.colour_flag = flag;
+  set_display(flag == 0 ? Display::MONOCHROME : Display::COLOUR);
+}
 
 void set_print_colour(std::uint16_t attribute) { screen_state.print_colour = attribute; }
 

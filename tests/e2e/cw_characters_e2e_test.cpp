@@ -144,10 +144,12 @@ TEST(CwCharactersTest, AKeyCapturedAndACharacterAddedReachTheRegionOnF10) {
       PATIENCE, "the new character in the list"));
 
   terminal.send(keys::F10);
+  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
+                              "the menu back under the editor"));
+  terminal.send("x");  // the dialog program's last key
   const std::optional<ProcessExit> exit = terminal.wait_exit(PATIENCE);
   ASSERT_TRUE(exit.has_value()) << "still running\n" << terminal.report();
   EXPECT_TRUE(exit->exited_with(0)) << *exit;
-  EXPECT_TRUE(shows(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS)) << "the menu back under the editor";
   EXPECT_TRUE(same_modes(terminal.modes_before(), terminal.modes()));
 
   CwSettings expected = DEFAULT_GLOBAL_OPTIONS.cw_settings;
@@ -160,7 +162,7 @@ TEST(CwCharactersTest, AKeyCapturedAndACharacterAddedReachTheRegionOnF10) {
 TEST(CwCharactersTest, EscWithoutAChangeHandsNothingBack) {
   PtyTerminal terminal(cw_editor_options());
   ASSERT_TRUE(terminal.wait_until([&] { return shows_text(terminal, {2, 1}, "   . = 'E'"); }, PATIENCE, "the table"));
-  terminal.send(keys::ESC);
+  press_keys(terminal, {keys::ESC, "x"});
   const std::optional<ProcessExit> exit = terminal.wait_exit(PATIENCE);
   ASSERT_TRUE(exit.has_value()) << "still running\n" << terminal.report();
   EXPECT_TRUE(exit->exited_with(1)) << *exit;

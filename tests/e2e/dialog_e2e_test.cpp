@@ -158,21 +158,27 @@ std::optional<std::size_t> first_shown(std::string_view output,
 }
 
 PtyOptions dialog_options(std::vector<std::string> arguments,
-                          std::vector<std::string> environment = {}) {
+                          std::vector<std::string> environment = {}, std::string term = "xterm-256color") {
   PtyOptions options;
   options.program = KEYTUNE_DIALOG_PROGRAM;
   options.arguments = std::move(arguments);
   options.environment = std::move(environment);
+  options.term = std::move(term);
+  options.shown_before = SHELL_TRANSCRIPT;
   return options;
 }
 
-// The program ends once the dialog is done, leaving the menu it was opened
-// over, and the terminal as it found it.
+// Once the dialog is done, the menu it was opened over shows again and
+// waits for a key; after that the program ends and leaves the terminal as
+// it found it, the shell's screen included.
 void expect_ended_on_the_menu(PtyTerminal& terminal, int exit_code) {
+  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
+                              "the menu after the dialog"));
+  terminal.send("x");
   const std::optional<ProcessExit> exit = terminal.wait_exit(PATIENCE);
   ASSERT_TRUE(exit.has_value()) << "still running\n" << terminal.report();
   EXPECT_TRUE(exit->exited_with(exit_code)) << *exit;
-  EXPECT_TRUE(shows(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS));
+  EXPECT_TRUE(shows_screen_from_before(terminal));
   EXPECT_TRUE(same_modes(terminal.modes_before(), terminal.modes()));
 }
 
@@ -274,7 +280,7 @@ TEST(LineDrawingTest, ATerminalWithoutUtf8GetsNoByteAbove127) {
       },
       PATIENCE, "the message"));
   terminal.send("x");
-  ASSERT_TRUE(terminal.wait_exit(PATIENCE).has_value()) << terminal.report();
+  expect_ended_on_the_menu(terminal, 0);
   const std::string& output = terminal.output();
   const auto high = std::find_if(output.begin(), output.end(),
                                  [](char byte) { return static_cast<unsigned char>(byte) >= 128; });
@@ -426,12 +432,9 @@ constexpr std::string_view TOO_MANY_WINDOWS =
 // The bytes that give the terminal its cursor back (tty_session.cpp).
 constexpr std::string_view CURSOR_SHOWN = "\x1b[?25h";
 
-// The shell carries on below the last frame, which has scrolled up three
-// rows: one for leaving the screen, two for the message's line feeds. Only
-// with the terminal's output modes back does the line after the message
-// start at column 0.
-TEST(FatalWindowsTest, AFifthWindowEndsWith101AndItsMessageBelowTheScreen) {
-  PtyTerminal terminal(dialog_options({"windows"}));
+// The fatal exit gives the terminal back before its message, rung in with
+// one bell; the message then goes where the shell carries on.
+void expect_fatal_exit_101(PtyTerminal& terminal) {
   const std::optional<ProcessExit> exit = terminal.wait_exit(PATIENCE);
   ASSERT_TRUE(exit.has_value()) << "still running\n" << terminal.report();
   EXPECT_TRUE(exit->exited_with(101)) << *exit;
@@ -445,7 +448,23 @@ TEST(FatalWindowsTest, AFifthWindowEndsWith101AndItsMessageBelowTheScreen) {
       << "the message came before the terminal was given back";
   EXPECT_EQ(bells(output), 1);
   EXPECT_LT(output.find('\a'), message_at);
+}
 
+// On the shell's own screen, given back from the alternate one, after a
+// blank line; only with the terminal's output modes back does the message
+// start at column 0 and the line after it too.
+TEST(FatalWindowsTest, AFifthWindowEndsWith101AndItsMessageBelowTheShellsScreen) {
+  PtyTerminal terminal(dialog_options({"windows"}));
+  ASSERT_NO_FATAL_FAILURE(expect_fatal_exit_101(terminal));
+  EXPECT_TRUE(shows_screen_from_before(terminal, {"", std::string(TOO_MANY_WINDOWS)}));
+}
+
+// A terminal without an alternate screen keeps the last frame, and the
+// shell carries on below it; the frame has scrolled up three rows: one for
+// leaving the screen, two for the message's line feeds.
+TEST(FatalWindowsTest, WithoutAnAlternateScreenTheMessageGoesBelowTheLastFrame) {
+  PtyTerminal terminal(dialog_options({"windows"}, {}, "linux"));
+  ASSERT_NO_FATAL_FAILURE(expect_fatal_exit_101(terminal));
   constexpr int SCROLLED = 3;
   EXPECT_EQ(terminal.row_text(23),
             std::string(TOO_MANY_WINDOWS) + std::string(80 - TOO_MANY_WINDOWS.size(), ' '));

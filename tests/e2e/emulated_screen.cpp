@@ -87,9 +87,10 @@ EmulatedScreen::EmulatedScreen(int columns, int rows, std::function<void(std::st
   vterm_set_utf8(vterm_, 1);
   vterm_output_set_callback(vterm_, on_output, &reply_);
   vterm_screen_set_callbacks(screen_, &SCREEN_CALLBACKS, &cursor_visible_);
+  // As xterm: programs may draw on the alternate screen and give the
+  // shell's screen back at their end.
+  vterm_screen_enable_altscreen(screen_, 1);
   vterm_screen_reset(screen_, 1);
-  // Read bold low colours as bright, as xterm shows them.
-  vterm_state_set_bold_highbright(vterm_obtain_state(vterm_), 1);
 }
 
 EmulatedScreen::~EmulatedScreen() { vterm_free(vterm_); }
@@ -119,6 +120,9 @@ ScreenCell EmulatedScreen::cell(int column, int row) const {
   cell.background = dos_colour(raw.bg, VTERM_COLOR_IS_DEFAULT_BG(&raw.bg));
   cell.bold = raw.attrs.bold != 0;
   cell.reverse = raw.attrs.reverse != 0;
+  // A bold low colour shows bright, as xterm draws it. (libvterm's own
+  // option for this keeps the colour bright after bold is switched off.)
+  if (cell.bold && cell.foreground >= 0 && cell.foreground < 8) cell.foreground += 8;
   return cell;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "e2e/option_files.h"
+#include "e2e/option_list_lines.h"
 
 namespace keytune::e2e {
 
@@ -23,6 +24,12 @@ constexpr std::string_view ITEMS[] = {"Global options (USERCFG.TGM)",
                                       "Contest-program specific options"};
 constexpr std::string_view EXIT_BAR =
     " Arrow keys = move; ENTER = select; ESC = exit program; F2 = Toggle color/mono  ";
+constexpr std::string_view PREVIOUS_MENU_BAR =
+    "  Arrow keys = move; ENTER = select; ESC = prev. menu; F2 = Toggle color/mono   ";
+constexpr int VISIBLE_ITEMS = 15;
+constexpr int ITEM_WIDTH = 60;
+constexpr char UP_MARK = 30;
+constexpr char DOWN_MARK = 31;
 constexpr int MENU_ROW = 7;
 constexpr int ITEM_COLUMN = 20;
 constexpr int BAR_FIRST_COLUMN = 19;
@@ -34,6 +41,13 @@ void put(ExpectedScreen& screen, int column, int row, std::string_view text,
   for (std::size_t i = 0; i < text.size(); ++i) screen.attributes[row][column + i] = attribute;
 }
 
+// The glyph the terminal shows for a character of an expected row.
+std::string glyph_of(char character) {
+  if (character == UP_MARK) return "▲";
+  if (character == DOWN_MARK) return "▼";
+  return std::string(1, character);
+}
+
 std::string hex(std::uint8_t attribute) {
   std::ostringstream out;
   out << std::hex << std::uppercase << (attribute >> 4) << (attribute & 0x0F);
@@ -41,11 +55,10 @@ std::string hex(std::uint8_t attribute) {
 }
 
 bool attribute_matches(const ScreenCell& cell, std::uint8_t expected, Rendition rendition) {
-  const bool plain = cell.foreground == DEFAULT_COLOUR && cell.background == DEFAULT_COLOUR;
-  if (plain && rendition == Rendition::COLOURS_OR_PLAIN) {
-    return cell.reverse == ((expected & 0x70) != 0);
-  }
-  return cell.attribute() == expected;
+  if (rendition == Rendition::COLOURS) return cell.attribute() == expected;
+  const int background = expected >> 4 & 7;
+  return cell.foreground == DEFAULT_COLOUR && cell.background == DEFAULT_COLOUR &&
+         cell.reverse == (background != 0 && background != 1) && cell.bold == ((expected & 0x08) != 0);
 }
 
 std::string describe(const ScreenCell& cell) {
@@ -54,7 +67,7 @@ std::string describe(const ScreenCell& cell) {
   text += cell.foreground == DEFAULT_COLOUR ? "default" : std::to_string(cell.foreground);
   text += " on ";
   text += cell.background == DEFAULT_COLOUR ? "default" : std::to_string(cell.background);
-  return text + (cell.reverse ? " reverse" : "");
+  return text + (cell.reverse ? " reverse" : "") + (cell.bold ? " bold" : "");
 }
 
 ExpectedScreen blank_screen(const Scheme& scheme) {
@@ -66,7 +79,19 @@ ExpectedScreen blank_screen(const Scheme& scheme) {
   return screen;
 }
 
+// The highlight bar over `width` cells of a row.
+void mark_bar(ExpectedScreen& screen, const Scheme& scheme, int row, int width) {
+  for (int column = BAR_FIRST_COLUMN; column < BAR_FIRST_COLUMN + width; ++column) {
+    std::uint8_t& attribute = screen.attributes[row][column];
+    attribute = static_cast<std::uint8_t>((attribute & 0x0F) | scheme.bar_background);
+  }
+}
+
 }  // namespace
+
+Rendition rendition_of(const Scheme& scheme) {
+  return &scheme == &MONOCHROME ? Rendition::MONOCHROME_DISPLAY : Rendition::COLOURS;
+}
 
 ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item) {
   ExpectedScreen screen = blank_screen(scheme);
@@ -77,11 +102,32 @@ ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item) {
     put(screen, ITEM_COLUMN, MENU_ROW + item, ITEMS[item], scheme.screen);
   put(screen, 0, 23, EXIT_BAR, scheme.help_bar);
   put(screen, 0, 24, std::string(COLUMNS, ' '), scheme.help_bar);
-  auto& bar_row = screen.attributes[MENU_ROW + selected_item];
-  for (int column = BAR_FIRST_COLUMN; column < BAR_FIRST_COLUMN + BAR_WIDTH; ++column) {
-    bar_row[column] = static_cast<std::uint8_t>((bar_row[column] & 0x0F) | scheme.bar_background);
-  }
+  mark_bar(screen, scheme, MENU_ROW + selected_item, BAR_WIDTH);
   screen.cursor = CellPosition{.column = ITEM_COLUMN, .row = MENU_ROW + selected_item};
+  return screen;
+}
+
+ExpectedScreen option_list_screen(const Scheme& scheme, int top, int bar_row) {
+  ExpectedScreen screen = blank_screen(scheme);
+  put(screen, 0, 0, TITLE_0, scheme.screen);
+  put(screen, 0, 1, TITLE_1, scheme.screen);
+  put(screen, 16, 5, OPTION_LIST_HEADING, scheme.heading);
+  for (int row = 0; row < VISIBLE_ITEMS; ++row) {
+    const std::string_view line = OPTION_LIST_LINES[top + row];
+    const std::size_t value = std::min(line.find('='), line.size());
+    put(screen, ITEM_COLUMN, MENU_ROW + row, line.substr(0, value), scheme.screen);
+    const std::string rest = std::string(line.substr(value)) + std::string(ITEM_WIDTH - line.size(), ' ');
+    put(screen, ITEM_COLUMN + static_cast<int>(value), MENU_ROW + row, rest,
+        value < line.size() ? scheme.value : scheme.screen);
+  }
+  if (top > 0) put(screen, ITEM_COLUMN - 2, MENU_ROW, std::string(1, UP_MARK), scheme.screen);
+  if (top + VISIBLE_ITEMS < static_cast<int>(OPTION_LIST_LINES.size())) {
+    put(screen, ITEM_COLUMN - 2, MENU_ROW + VISIBLE_ITEMS - 1, std::string(1, DOWN_MARK), scheme.screen);
+  }
+  put(screen, 0, 23, PREVIOUS_MENU_BAR, scheme.help_bar);
+  put(screen, 0, 24, std::string(COLUMNS, ' '), scheme.help_bar);
+  mark_bar(screen, scheme, MENU_ROW + bar_row, OPTION_LIST_BAR_WIDTH);
+  screen.cursor = CellPosition{.column = ITEM_COLUMN, .row = MENU_ROW + bar_row};
   return screen;
 }
 
@@ -106,10 +152,8 @@ ExpectedScreen start_up_screen(const Scheme& scheme, const std::vector<std::stri
     for (int column = 0; column < COLUMNS; ++column) {
       const ScreenCell cell = terminal.cell(column, row);
       const std::uint8_t attribute = expected.attributes[row][column];
-      const char glyph = expected.rows[row][column];
-      if (cell.glyph == std::string(1, glyph) && attribute_matches(cell, attribute, rendition)) {
-        continue;
-      }
+      const std::string glyph = glyph_of(expected.rows[row][column]);
+      if (cell.glyph == glyph && attribute_matches(cell, attribute, rendition)) continue;
       if (++count <= MAX_REPORTED_CELLS) {
         differences << "\n  column " << column << " row " << row << ": expected '" << glyph << "' "
                     << hex(attribute) << ", shown " << describe(cell);
@@ -165,6 +209,31 @@ namespace {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult shows_screen_from_before(const PtyTerminal& terminal,
+                                                    const std::vector<std::string>& lines_below) {
+  const ScreenText& before = terminal.screen_before();
+  const int rows = terminal.screen().rows();
+  std::vector<std::string> expected = before.rows;
+  CellPosition cursor = before.cursor;
+  for (const std::string& line : lines_below) {
+    if (cursor.row >= rows) break;
+    expected[cursor.row] = line + std::string(static_cast<std::size_t>(terminal.screen().columns()) - line.size(), ' ');
+    ++cursor.row;
+  }
+  for (int row = 0; row < rows; ++row) {
+    if (terminal.row_text(row) != expected[row]) {
+      return ::testing::AssertionFailure() << "row " << row << " is not \"" << expected[row] << "\"\n"
+                                           << terminal.report();
+    }
+  }
+  if (terminal.cursor() != cursor) {
+    return ::testing::AssertionFailure() << "the cursor is not at column " << cursor.column << " row "
+                                         << cursor.row << "\n"
+                                         << terminal.report();
+  }
+  return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult shows_size_message(const PtyTerminal& terminal) {
   const std::string blank(static_cast<std::size_t>(terminal.screen().columns()), ' ');
   std::vector<std::string> lines;
@@ -208,6 +277,7 @@ PtyOptions keytune_options(std::string term, std::vector<std::string> environmen
   options.term = std::move(term);
   options.environment = std::move(environment);
   options.files = default_option_files();
+  options.shown_before = SHELL_TRANSCRIPT;
   return options;
 }
 

@@ -15,12 +15,12 @@ TEST_F(MainMenuTest, StartsWithTheCursorShownOnTheSelectedItem) {
   EXPECT_TRUE(terminal_.cursor_visible()) << terminal_.report();
 }
 
-TEST_F(MainMenuTest, EscClearsTheScreenRestoresTheTerminalAndExitsWithZero) {
+TEST_F(MainMenuTest, EscGivesTheScreenFromBeforeBackRestoresTheTerminalAndExitsWithZero) {
   terminal_.send(keys::ESC);
   const std::optional<ProcessExit> exit = terminal_.wait_exit(PATIENCE);
   ASSERT_TRUE(exit.has_value()) << "still running after Esc\n" << terminal_.report();
   EXPECT_TRUE(exit->exited_with(0)) << *exit;
-  EXPECT_TRUE(shows_plain_blank_screen(terminal_));
+  EXPECT_TRUE(shows_screen_from_before(terminal_));
   EXPECT_TRUE(terminal_.cursor_visible());
   EXPECT_TRUE(same_modes(terminal_.modes_before(), terminal_.modes()));
 }
@@ -42,7 +42,7 @@ TEST_P(MainMenuKeyTest, ShowsTheMenuInTheSchemeWithTheBarOnTheItem) {
   terminal_.send(typed);
   EXPECT_TRUE(wait_for_screen(terminal_,
                               main_menu_screen(*GetParam().scheme, GetParam().selected_item),
-                              Rendition::COLOURS, GetParam().name));
+                              rendition_of(*GetParam().scheme), GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,7 +68,7 @@ TEST_F(MainMenuTest, EachEntryOpensItsScreenAndEscComesBack) {
   ASSERT_TRUE(wait_for_text(terminal_, "Select the contest-program for which to configure:"));
   ASSERT_TRUE(wait_for_text(terminal_, "CT 8.19 (CT.TGM)"));
   press_keys(terminal_, {keys::ESC, keys::F2});
-  EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(MONOCHROME, 1), Rendition::COLOURS,
+  EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(MONOCHROME, 1), Rendition::MONOCHROME_DISPLAY,
                               "the menu with the bar on the second item"));
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <system_error>
 
 #include "e2e/child_image.h"
@@ -94,6 +95,9 @@ PipedRun run_piped(const std::string& program, const std::vector<std::string>& a
     poll(nullptr, 0, 10);
   }
   run.exit = ProcessExit::from(status, usage);
+  for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+    run.files_left.push_back(entry.path().filename().string());
+  }
   return run;
 }
 

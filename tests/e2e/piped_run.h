@@ -14,9 +14,11 @@ struct PipedRun {
   std::optional<ProcessExit> exit;  // none when it outlived the timeout and was killed
   std::string standard_output;
   std::string standard_error;
+  std::vector<std::string> files_left;  // the names in its directory at the end
 };
 
-// Runs the program in a fresh temporary directory with an empty standard input.
+// Runs the program in a fresh, empty temporary directory with an empty
+// standard input.
 PipedRun run_piped(const std::string& program, const std::vector<std::string>& arguments,
                    const std::vector<std::string>& environment, std::chrono::milliseconds timeout);
 

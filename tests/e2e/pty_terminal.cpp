@@ -72,6 +72,9 @@ PtyTerminal::PtyTerminal(PtyOptions options)
     : screen_(options.columns, options.rows,
               [this](std::string_view reply) { pending_input_ += reply; }) {
   for (const auto& [name, bytes] : options.files) write_file(directory_.path() / name, bytes);
+  screen_.feed(options.shown_before);
+  for (int row = 0; row < options.rows; ++row) screen_before_.rows.push_back(screen_.row_text(row));
+  screen_before_.cursor = screen_.cursor();
   if (options.prepare_folder) options.prepare_folder(directory_.path());
   const bool drop_rights = options.as_ordinary_user && geteuid() == 0;
   if (drop_rights) give_to_ordinary_user(directory_.path());
@@ -97,6 +100,9 @@ PtyTerminal::PtyTerminal(PtyOptions options)
     throw std::system_error(error, std::generic_category(), "fork");
   }
   if (pid_ == 0) {
+    // The tests end it by signals that dump core too; no core file is wanted.
+    const rlimit no_core{0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
     setsid();
     ioctl(slave_, TIOCSCTTY, 0);
     dup2(slave_, STDIN_FILENO);
@@ -184,6 +190,14 @@ void PtyTerminal::close_master() {
   master_ = -1;
 }
 
+void PtyTerminal::stop_reading() { reading_ = false; }
+
+std::size_t PtyTerminal::unread_output_bytes() const {
+  int count = 0;
+  if (master_ < 0 || ioctl(master_, FIONREAD, &count) != 0) return 0;
+  return static_cast<std::size_t>(count);
+}
+
 void PtyTerminal::set_modes(const termios& modes) { tcsetattr(slave_, TCSANOW, &modes); }
 
 void PtyTerminal::write_as_other_program(std::string_view bytes) {
@@ -230,7 +244,7 @@ std::string PtyTerminal::report() const {
 
 bool PtyTerminal::pump(Milliseconds timeout) {
   bool got_output = false;
-  if (master_ < 0 || hung_up_) {
+  if (master_ < 0 || hung_up_ || !reading_) {
     poll(nullptr, 0, static_cast<int>(timeout.count()));
   } else {
     pollfd ends{.fd = master_,

@@ -65,11 +65,19 @@ struct PtyOptions {
   std::string term = "xterm-256color";
   std::vector<std::string> environment;  // "NAME=value", on top of the pinned variables
   std::vector<std::pair<std::string, std::string>> files;  // name and bytes, there at the start
+  // What the terminal shows before the program starts, as a shell left it.
+  std::string shown_before;
   // Called with the folder once the files are in it, before the program starts.
   std::function<void(const std::filesystem::path&)> prepare_folder;
   // When the tests run as root: run as a user without special rights (user
   // and group 65534, no other groups), whose the folder and its files are.
   bool as_ordinary_user = false;
+};
+
+// The text of a screen and where its cursor stands.
+struct ScreenText {
+  std::vector<std::string> rows;
+  CellPosition cursor;
 };
 
 class PtyTerminal {
@@ -97,12 +105,19 @@ class PtyTerminal {
   void resize(int columns, int rows);
   // The terminal goes away, as when its window is closed.
   void close_master();
+  // The terminal reads none of the program's output from now on, as over a
+  // stalled link; the program's writes block once the buffer is full.
+  void stop_reading();
+  // What the program wrote that the terminal has not read.
+  std::size_t unread_output_bytes() const;
   // Another program on the terminal, such as the shell while the program is
   // stopped, sets its modes or writes to the screen.
   void set_modes(const termios& modes);
   void write_as_other_program(std::string_view bytes);
 
   const EmulatedScreen& screen() const { return screen_; }
+  // The screen as it stood before the program started.
+  const ScreenText& screen_before() const { return screen_before_; }
   ScreenCell cell(int column, int row) const { return screen_.cell(column, row); }
   std::string row_text(int row) const { return screen_.row_text(row); }
   CellPosition cursor() const { return screen_.cursor(); }
@@ -131,6 +146,8 @@ class PtyTerminal {
 
   TempDirectory directory_;
   EmulatedScreen screen_;
+  ScreenText screen_before_;
+  bool reading_ = true;
   int master_ = -1;
   int slave_ = -1;
   bool hung_up_ = false;

@@ -35,13 +35,13 @@ PtyOptions keytune_in(FolderFiles files) {
   return options;
 }
 
-// The program has ended with `exit_code` on a cleared screen and given the
-// terminal back as it found it.
+// The program has ended with `exit_code` and given the terminal back as it
+// found it, the shell's screen included.
 void expect_ended(PtyTerminal& terminal, int exit_code) {
   const std::optional<ProcessExit> exit = terminal.wait_exit(PATIENCE);
   ASSERT_TRUE(exit.has_value()) << "still running\n" << terminal.report();
   EXPECT_TRUE(exit->exited_with(exit_code)) << *exit;
-  EXPECT_TRUE(shows_plain_blank_screen(terminal));
+  EXPECT_TRUE(shows_screen_from_before(terminal));
   EXPECT_TRUE(terminal.cursor_visible());
   EXPECT_TRUE(same_modes(terminal.modes_before(), terminal.modes()));
 }
@@ -177,7 +177,7 @@ TEST_P(UsableFolderTest, GoesStraightToTheMenuAndWritesNothing) {
   terminal.send(keys::ENTER);
   ASSERT_TRUE(wait_for_text(terminal, "The global options (stored in USERCFG.TGM):"));
   press_keys(terminal, {keys::ESC, keys::F2});
-  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(MONOCHROME, 0), Rendition::COLOURS,
+  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(MONOCHROME, 0), Rendition::MONOCHROME_DISPLAY,
                               "the menu again after the global options"));
   terminal.send(keys::ESC);
   expect_ended(terminal, 0);

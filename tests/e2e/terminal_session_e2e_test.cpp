@@ -7,11 +7,14 @@
 #include <chrono>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "e2e/keytune_screens.h"
 #include "e2e/piped_run.h"
 #include "e2e/terminal_modes.h"
+#include "support/colour_codes.h"
 
 namespace keytune::e2e {
 namespace {
@@ -182,21 +185,62 @@ TEST_F(TerminalSessionTest, ContinuingAfterAStopTakesTheTerminalAndDrawsTheScree
   expect_raw_and_answering(terminal_, "the bar moved after the continue");
 }
 
-class SignalTest : public KeytuneMenuTest, public ::testing::WithParamInterface<int> {};
+// Every signal whose default action ends the process, real-time ones
+// included, and the crash signals: the terminal gets its modes and the
+// shell's screen back.
+struct EndingSignal {
+  const char* name;
+  int number;
+};
+
+class SignalTest : public KeytuneMenuTest, public ::testing::WithParamInterface<EndingSignal> {};
 
 TEST_P(SignalTest, RestoresTheTerminalAndEnds) {
-  terminal_.kill(GetParam());
+  terminal_.kill(GetParam().number);
   const std::optional<ProcessExit> exit = terminal_.wait_exit(PATIENCE);
   ASSERT_TRUE(exit.has_value()) << "still running after the signal\n" << terminal_.report();
-  EXPECT_TRUE(exit->killed_by(GetParam()) || exit->exited) << *exit;
+  EXPECT_TRUE(exit->killed_by(GetParam().number)) << *exit;
   EXPECT_TRUE(same_modes(terminal_.modes_before(), terminal_.modes()));
   EXPECT_TRUE(terminal_.cursor_visible());
+  EXPECT_TRUE(shows_screen_from_before(terminal_));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           return std::string(sigabbrev_np(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Signals, SignalTest,
+    ::testing::Values(EndingSignal{"TERM", SIGTERM}, EndingSignal{"HUP", SIGHUP}, EndingSignal{"INT", SIGINT},
+                      EndingSignal{"QUIT", SIGQUIT}, EndingSignal{"USR1", SIGUSR1}, EndingSignal{"USR2", SIGUSR2},
+                      EndingSignal{"ALRM", SIGALRM}, EndingSignal{"PIPE", SIGPIPE},
+                      EndingSignal{"VTALRM", SIGVTALRM}, EndingSignal{"PROF", SIGPROF},
+                      EndingSignal{"XCPU", SIGXCPU}, EndingSignal{"XFSZ", SIGXFSZ}, EndingSignal{"POLL", SIGPOLL},
+                      EndingSignal{"PWR", SIGPWR}, EndingSignal{"RTMIN", SIGRTMIN},
+                      EndingSignal{"RTMAX", SIGRTMAX}, EndingSignal{"SEGV", SIGSEGV},
+                      EndingSignal{"ABRT", SIGABRT}),
+    [](const ::testing::TestParamInfo<EndingSignal>& info) { return std::string(info.param.name); });
+
+// A stalled link: the terminal reads none of the program's output while
+// the window is made too small and large enough again and again, and each
+// time the program draws the size message or its screen anew, until its
+// writes block. A signal must still end it at once, the terminal's modes
+// restored.
+TEST_F(TerminalSessionTest, TerminateEndsWithinASecondWhileTheTerminalReadsNothing) {
+  terminal_.stop_reading();
+  for (int resize = 0; resize < 300; ++resize) {
+    terminal_.resize(resize % 2 == 0 ? 60 : 80, resize % 2 == 0 ? 20 : 25);
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(terminal_.wait_until([&] { return terminal_.unread_output_bytes() >= 2048; }, PATIENCE,
+                                   "the program's output piling up"));
+  const auto sent = std::chrono::steady_clock::now();
+  terminal_.kill(SIGTERM);
+  const std::optional<ProcessExit> exit = terminal_.wait_exit(1s);
+  ASSERT_TRUE(exit.has_value()) << "still running a second after SIGTERM, with "
+                                << terminal_.unread_output_bytes() << " bytes unread";
+  RecordProperty("ms_to_end", static_cast<int>(std::chrono::duration_cast<Milliseconds>(
+                                                   std::chrono::steady_clock::now() - sent)
+                                                   .count()));
+  EXPECT_TRUE(exit->killed_by(SIGTERM)) << *exit;
+  EXPECT_TRUE(same_modes(terminal_.modes_before(), terminal_.modes()));
+}
 
 struct StartCase {
   const char* name;
@@ -219,25 +263,73 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StartCase{"Xterm256Colours", "xterm-256color", {}, &COLOUR, Rendition::COLOURS},
         StartCase{"Xterm8Colours", "xterm", {}, &COLOUR, Rendition::COLOURS},
-        StartCase{"NoColorSet",
-                  "xterm-256color",
-                  {"NO_COLOR=1"},
-                  &MONOCHROME,
-                  Rendition::COLOURS_OR_PLAIN},
-        StartCase{"NoColorEmpty", "xterm-256color", {"NO_COLOR="}, &COLOUR, Rendition::COLOURS}),
+        StartCase{"NoColorSet", "xterm-256color", {"NO_COLOR=1"}, &MONOCHROME, Rendition::MONOCHROME_DISPLAY},
+        StartCase{"NoColorEmpty", "xterm-256color", {"NO_COLOR="}, &COLOUR, Rendition::COLOURS},
+        StartCase{"UnknownToTerminfo", "no-such-terminal", {}, &COLOUR, Rendition::COLOURS}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+// The monochrome scheme as a monochrome display shows it, on a terminal
+// with colours too: no colour code is sent for it.
+class MonochromeSchemeTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MonochromeSchemeTest, F2ShowsTheMenuInReverseVideoAndBoldOnly) {
+  PtyTerminal terminal(keytune_options(GetParam()));
+  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS, "the top-level menu"));
+  const std::size_t colour_ends = terminal.output().size();
+  terminal.send(std::string(keys::F2) + std::string(keys::DOWN));
+  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(MONOCHROME, 1), Rendition::MONOCHROME_DISPLAY,
+                              "the monochrome menu with the bar on the second item"));
+  EXPECT_EQ(testing::first_colour_code(std::string_view(terminal.output()).substr(colour_ends)), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, MonochromeSchemeTest, ::testing::Values("xterm-256color", "xterm"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param) == "xterm" ? "EightColours" : "ManyColours";
+                         });
+
+// NO_COLOR: no colour code at all, in either scheme; the colour scheme's
+// bar and help bars show in reverse video.
+TEST(NoColourTest, NeitherSchemeSendsAColourCode) {
+  PtyTerminal terminal(keytune_options("xterm-256color", {"NO_COLOR=1"}));
+  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(MONOCHROME, 0), Rendition::MONOCHROME_DISPLAY,
+                              "the top-level menu"));
+  terminal.send(keys::F2);
+  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::MONOCHROME_DISPLAY,
+                              "the colour scheme without colours"));
+  EXPECT_EQ(testing::first_colour_code(terminal.output()), std::nullopt);
+}
 
 TEST(PlainTerminalTest, StartsInMonochromeWithoutColourSequences) {
   PtyTerminal terminal(keytune_options("vt100"));
-  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(MONOCHROME, 0),
-                              Rendition::COLOURS_OR_PLAIN, "the top-level menu"));
-  for (int row = 0; row < 25; ++row) {
-    for (int column = 0; column < 80; ++column) {
-      const ScreenCell cell = terminal.cell(column, row);
-      ASSERT_EQ(cell.foreground, DEFAULT_COLOUR) << "column " << column << " row " << row;
-      ASSERT_EQ(cell.background, DEFAULT_COLOUR) << "column " << column << " row " << row;
-    }
-  }
+  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(MONOCHROME, 0), Rendition::MONOCHROME_DISPLAY,
+                              "the top-level menu"));
+  EXPECT_EQ(testing::first_colour_code(terminal.output()), std::nullopt);
+}
+
+// The Linux console has no alternate screen: the program's last screen
+// stays, blank at the normal end, and after a signal the shell carries on
+// below it.
+TEST(NoAlternateScreenTest, EscLeavesThePlainClearedScreen) {
+  PtyTerminal terminal(keytune_options("linux"));
+  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS, "the top-level menu"));
+  terminal.send(keys::ESC);
+  const std::optional<ProcessExit> exit = terminal.wait_exit(PATIENCE);
+  ASSERT_TRUE(exit.has_value()) << "still running after Esc\n" << terminal.report();
+  EXPECT_TRUE(exit->exited_with(0)) << *exit;
+  EXPECT_TRUE(shows_plain_blank_screen(terminal));
+  EXPECT_TRUE(same_modes(terminal.modes_before(), terminal.modes()));
+}
+
+TEST(NoAlternateScreenTest, TerminateLeavesTheMenuWithTheCursorBelowIt) {
+  PtyTerminal terminal(keytune_options("linux"));
+  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS, "the top-level menu"));
+  terminal.kill(SIGTERM);
+  const std::optional<ProcessExit> exit = terminal.wait_exit(PATIENCE);
+  ASSERT_TRUE(exit.has_value()) << "still running after SIGTERM\n" << terminal.report();
+  EXPECT_TRUE(same_modes(terminal.modes_before(), terminal.modes()));
+  // The line feed below the bottom row has scrolled the menu up by one.
+  EXPECT_TRUE(terminal.row_text(22).starts_with(" Arrow keys = move; ENTER = select")) << terminal.report();
+  EXPECT_EQ(terminal.cursor(), (CellPosition{0, 24}));
 }
 
 TEST(SmallTerminalTest, AsksForTheSizeAndShowsTheMenuOnceItFits) {

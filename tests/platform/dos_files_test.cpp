@@ -60,6 +60,7 @@ std::string read_prefix(std::string_view name, std::size_t size, ReadResult& res
 void make_fifo(const std::string& name) { ASSERT_EQ(mkfifo(name.c_str(), 0644), 0); }
 
 struct LookupCase {
+  const char* name;
   std::vector<std::string> host_files;
   std::string asked;
   std::string opened;
@@ -79,12 +80,13 @@ TEST_P(Lookup, OpensTheHostFileOfTheNameWithoutRegardToCase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DosFiles, Lookup, ::testing::Values(
-    LookupCase{{"ct.tgm"}, "CT.TGM", "ct.tgm"},
-    LookupCase{{"Ct.Tgm"}, "CT.TGM", "Ct.Tgm"},
-    LookupCase{{"CT.TGM"}, "ct.tgm", "CT.TGM"},
-    LookupCase{{"ct.tgm", "CT.TGM", "Ct.tgm"}, "CT.TGM", "CT.TGM"},
-    LookupCase{{"ct.tgm", "CT.TGM", "Ct.tgm"}, "Ct.tgm", "Ct.tgm"},
-    LookupCase{{"ct.tgm", "Ct.tgm", "CT.TGM"}, "cT.tgm", "CT.TGM"}));
+    LookupCase{"LowerCaseFile", {"ct.tgm"}, "CT.TGM", "ct.tgm"},
+    LookupCase{"MixedCaseFile", {"Ct.Tgm"}, "CT.TGM", "Ct.Tgm"},
+    LookupCase{"AskedInLowerCase", {"CT.TGM"}, "ct.tgm", "CT.TGM"},
+    LookupCase{"ExactSpellingWins", {"ct.tgm", "CT.TGM", "Ct.tgm"}, "CT.TGM", "CT.TGM"},
+    LookupCase{"ExactMixedSpellingWins", {"ct.tgm", "CT.TGM", "Ct.tgm"}, "Ct.tgm", "Ct.tgm"},
+    LookupCase{"OtherwiseTheFirstInByteOrder", {"ct.tgm", "Ct.tgm", "CT.TGM"}, "cT.tgm", "CT.TGM"}),
+    [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DosFiles, ReadFollowsASymlinkToARegularFile) {
   testing::write_file("data.bin", "record");
@@ -113,7 +115,10 @@ TEST_P(ShortFile, IsTooShortAndLeavesTheDestinationAlone) {
   EXPECT_EQ(result, ReadResult::too_short);
 }
 
-INSTANTIATE_TEST_SUITE_P(DosFiles, ShortFile, ::testing::Values(0, 1, 644));
+INSTANTIATE_TEST_SUITE_P(DosFiles, ShortFile, ::testing::Values(0, 1, 644),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return std::to_string(info.param) + "Bytes";
+                         });
 
 struct UnusableCase {
   const char* label;
@@ -476,6 +481,7 @@ void make_search_directory() {
 }
 
 struct SearchCase {
+  const char* name;
   std::string pattern;
   std::vector<std::string> found;
 };
@@ -493,14 +499,15 @@ const std::vector<std::string> all_tgm_files{"!#$%&'().TGM", "12345678.TGM", "CT
                                              "LINK.TGM",     "USERCFG.TGM",  "{A}-@^_`.TGM"};
 
 INSTANTIATE_TEST_SUITE_P(DosFiles, Search, ::testing::Values(
-    SearchCase{"*.TGM", all_tgm_files},
-    SearchCase{"*.tgm", all_tgm_files},
-    SearchCase{"*.TXT", {"OTHER.TXT"}},
-    SearchCase{"USERCFG.TGM", {"USERCFG.TGM"}},
-    SearchCase{"dup.tgm", {"DUP.TGM"}},
-    SearchCase{"*.BAK", {}},
-    SearchCase{"*.TGMX", {}},
-    SearchCase{"FIFO.TGM", {}}));
+    SearchCase{"AllOptionFiles", "*.TGM", all_tgm_files},
+    SearchCase{"PatternInLowerCase", "*.tgm", all_tgm_files},
+    SearchCase{"OtherExtension", "*.TXT", {"OTHER.TXT"}},
+    SearchCase{"OneName", "USERCFG.TGM", {"USERCFG.TGM"}},
+    SearchCase{"NameInLowerCase", "dup.tgm", {"DUP.TGM"}},
+    SearchCase{"NoMatch", "*.BAK", {}},
+    SearchCase{"LongerExtension", "*.TGMX", {}},
+    SearchCase{"Fifo", "FIFO.TGM", {}}),
+    [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DosFiles, AnEntryOfAnyKindExistsUnderItsNameInAnyCase) {
   make_search_directory();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <random>
 #include <span>
@@ -187,10 +188,11 @@ class FrameEditor {
   int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
   void edit(TextMemory& cells) {
-    switch (pick(0, 3)) {
+    switch (pick(0, 4)) {
       case 0: fill_window(cells); break;
       case 1: write_text(cells); break;
       case 2: move_bar(cells); break;
+      case 3: scroll_band(cells); break;
       default:
         for (int i = pick(1, 6); i > 0; --i) cells[pick(0, SCREEN_CELLS - 1)] = make_cell(character(), attribute());
     }
@@ -230,6 +232,27 @@ class FrameEditor {
     }
   }
 
+  // A band of rows moves up or down, as a list scrolls, and new text
+  // comes in where it left.
+  void scroll_band(TextMemory& cells) {
+    const int top = pick(0, 22);
+    const int bottom = pick(top + 1, 24);
+    const int distance = pick(1, std::min(3, bottom - top)) * (pick(0, 1) == 0 ? 1 : -1);
+    const auto row = [&](int index) { return cells.begin() + index * SCREEN_COLUMNS; };
+    if (distance > 0) {
+      std::copy(row(top + distance), row(bottom + 1), row(top));
+    } else {
+      std::copy_backward(row(top), row(bottom + 1 + distance), row(bottom + 1));
+    }
+    const int first_new = distance > 0 ? bottom + 1 - distance : top;
+    for (int index = first_new; index < first_new + std::abs(distance); ++index) {
+      const std::uint8_t text_attribute = attribute();
+      for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+        cell_at(cells, column, index) = make_cell(character(), text_attribute);
+      }
+    }
+  }
+
   void move_bar(TextMemory& cells) {
     const int row = pick(0, 24), left = pick(0, 79);
     const int background = pick(0, 7);
@@ -250,12 +273,14 @@ struct TerminalCase {
 };
 
 constexpr char OUTSIDE_MARK[] = "#";
+constexpr std::string_view RESET_SCROLL_REGION = "\x1b[r";
 
 std::string cursor_to(int column, int row) {
   return "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
 }
 
-// Draws marks right of and below the screen, which the writer must never touch.
+// Draws marks right of and below the screen, which the writer must never
+// write over.
 void mark_outside(AnsiModel& model, int columns, int rows) {
   const CellPosition cursor = model.cursor();
   for (int row = 0; row < rows; ++row) {
@@ -265,17 +290,38 @@ void mark_outside(AnsiModel& model, int columns, int rows) {
   model.feed(cursor_to(cursor.column, cursor.row));
 }
 
-bool outside_untouched(const AnsiModel& model, int columns, int rows) {
+// A terminal that scrolls a region moves whole rows, the marks right of the
+// screen with them; the rows it brings in must come up blank in the
+// terminal's own colours, as the clear left that part.
+bool outside_untouched(const AnsiModel& model, int columns, int rows, bool scrolls) {
   for (int row = 0; row < rows; ++row) {
     for (int column = row < SCREEN_ROWS ? SCREEN_COLUMNS : 0; column < columns; ++column) {
-      if (model.cell(column, row).glyph != OUTSIDE_MARK) return false;
+      const testing::ModelCell& cell = model.cell(column, row);
+      const bool blank = cell.glyph == " " && cell.rendition == Rendition{};
+      if (cell.glyph != OUTSIDE_MARK && !(scrolls && row < SCREEN_ROWS && blank)) return false;
     }
   }
   return true;
 }
 
+// The first cell of the 80x25 area where two terminals show different things.
+std::string picture_difference(const AnsiModel& model, const AnsiModel& other) {
+  for (int row = 0; row < SCREEN_ROWS; ++row) {
+    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
+      const testing::ModelCell& one = model.cell(column, row);
+      const testing::ModelCell& another = other.cell(column, row);
+      if (one.glyph != another.glyph || one.rendition != another.rendition) {
+        return "cell " + std::to_string(column) + "," + std::to_string(row) + " shows '" + one.glyph +
+               "', after a full repaint '" + another.glyph + "'";
+      }
+    }
+  }
+  return {};
+}
+
 // Random frames with a random cursor, now and then a repaint: the model
-// terminal must always end up showing exactly the frame.
+// terminal must always end up showing exactly the frame, the same picture
+// as a full repaint of it.
 class RandomFrames : public ::testing::TestWithParam<TerminalCase> {};
 
 TEST_P(RandomFrames, AlwaysBringTheTerminalToTheIntendedCells) {
@@ -285,32 +331,63 @@ TEST_P(RandomFrames, AlwaysBringTheTerminalToTheIntendedCells) {
   AnsiModel model(terminal.columns, terminal.rows, terminal.caps.bce);
   TextMemory cells = filled(0x07);
   bool repaint = true;
-  for (int frame = 0; frame < 300; ++frame) {
+  int scrolls = 0;
+  for (int frame = 0; frame < 400; ++frame) {
     for (int edits = editor.pick(0, 3); edits > 0; --edits) editor.edit(cells);
     if (editor.pick(0, 40) == 0) {
       writer.invalidate();
       repaint = true;
     }
+    const Display display = editor.pick(0, 9) == 0 ? Display::MONOCHROME : Display::COLOUR;
+    const int colours = display == Display::MONOCHROME ? 0 : terminal.caps.colours;
     const CellPosition cursor{editor.pick(0, 79), editor.pick(0, 24)};
-    ASSERT_NO_FATAL_FAILURE(feed_frame(model, writer.render(cells, cursor.column, cursor.row), frame));
-    ASSERT_EQ(first_difference(model, cells, terminal.caps), "") << "frame " << frame;
+    const std::string& bytes = writer.render(cells, cursor.column, cursor.row, display);
+    scrolls += bytes.find(RESET_SCROLL_REGION) != std::string::npos ? 1 : 0;
+    ASSERT_NO_FATAL_FAILURE(feed_frame(model, bytes, frame));
+    ASSERT_EQ(first_difference(model, cells, {.utf8 = terminal.caps.utf8, .colours = colours}), "")
+        << "frame " << frame;
+    AnsiModel repainted(terminal.columns, terminal.rows, terminal.caps.bce);
+    ASSERT_NO_FATAL_FAILURE(
+        feed_frame(repainted, ScreenWriter(terminal.caps).render(cells, cursor.column, cursor.row, display), frame));
+    ASSERT_EQ(picture_difference(model, repainted), "") << "frame " << frame;
     ASSERT_EQ(model.cursor(), cursor) << "frame " << frame;
     ASSERT_FALSE(model.line_drawing()) << "frame " << frame;
+    ASSERT_TRUE(model.whole_screen_region()) << "frame " << frame;
     if (repaint) mark_outside(model, terminal.columns, terminal.rows);
-    ASSERT_TRUE(outside_untouched(model, terminal.columns, terminal.rows)) << "frame " << frame;
+    ASSERT_TRUE(outside_untouched(model, terminal.columns, terminal.rows, terminal.caps.scroll_region))
+        << "frame " << frame;
     repaint = false;
   }
+  if (terminal.caps.scroll_region) {
+    EXPECT_GE(scrolls, 20) << "too few frames moved rows with the scroll region";
+  } else {
+    EXPECT_EQ(scrolls, 0);
+  }
 }
+
+constexpr TerminalCaps XTERM{.utf8 = true, .colours = 256, .bce = true};
+// The Linux console scrolls a region only a line at a time.
+constexpr TerminalCaps LINE_AT_A_TIME{.utf8 = true, .colours = 8, .bce = true, .scroll_by_count = false};
+constexpr TerminalCaps NO_SCROLL_REGION{.utf8 = true, .colours = 16, .bce = true, .scroll_region = false,
+                                        .scroll_by_count = false};
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, RandomFrames,
     ::testing::Values(TerminalCase{"Utf8Colour", {.utf8 = true, .colours = 16, .bce = true}, 80, 25},
-                      TerminalCase{"Utf8ColourLarger", {.utf8 = true, .colours = 256, .bce = true}, 100, 30},
+                      TerminalCase{"Utf8ColourLarger", XTERM, 100, 30},
                       TerminalCase{"Utf8ColourWithoutBce", {.utf8 = true, .colours = 16, .bce = false}, 80, 25},
-                      TerminalCase{"EightColours", {.utf8 = true, .colours = 8, .bce = true}, 80, 25},
+                      TerminalCase{"EightColoursScrollingALineAtATime", LINE_AT_A_TIME, 90, 25},
+                      TerminalCase{"WithoutAScrollRegion", NO_SCROLL_REGION, 100, 30},
                       TerminalCase{"Monochrome", {.utf8 = true, .colours = 2, .bce = true}, 80, 25},
                       TerminalCase{"AsciiColourLarger", {.utf8 = false, .colours = 16, .bce = true}, 90, 26},
-                      TerminalCase{"AsciiMonochromeWithoutBce", {.utf8 = false, .colours = 0, .bce = false}, 80, 25}),
+                      TerminalCase{"AsciiMonochromeWithoutBceEchOrScrolling",
+                                   {.utf8 = false,
+                                    .colours = 0,
+                                    .bce = false,
+                                    .erase_characters = false,
+                                    .scroll_region = false,
+                                    .scroll_by_count = false},
+                                   80, 25}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A menu as the program draws one: title and help bars, items from column
@@ -384,6 +461,112 @@ TEST(ScreenWriterBudget, MovingTheMenuBarIsWellUnderBudgetOnItemsWithAndWithoutV
   RecordProperty("bar_move_without_values", static_cast<int>(without_values));
   EXPECT_LE(with_values, 130u);
   EXPECT_LE(without_values, 90u);
+}
+
+// A list longer than its view, as the option lists draw it: items from
+// column 20 on rows 7-21, values from their "=" in a dimmer colour, a mark
+// in column 18 where more items lie above or below, and the bar over
+// columns 19-79 of one row.
+constexpr int LIST_ITEMS = 20;
+constexpr int VIEW_ROWS = 15;
+
+TextMemory list_screen(int top, int bar_row) {
+  TextMemory cells = filled(0x1F);
+  put_text(cells, 6, 0, "KEYTUNE allows you to configure Tonegram for your particular system", 0x1F);
+  put_text(cells, 0, 23, std::string(SCREEN_COLUMNS, ' '), 0x20);
+  put_text(cells, 2, 23, "Arrow keys = move; ENTER = select; ESC = prev. menu", 0x20);
+  put_text(cells, 16, 5, "Global options:", 0x1E);
+  for (int row = FIRST_ITEM_ROW; row < FIRST_ITEM_ROW + VIEW_ROWS; ++row) {
+    const int item = top + row - FIRST_ITEM_ROW;
+    const std::string text = "Option " + std::to_string(item) + " = value " + std::to_string(item * 7);
+    const std::size_t value = text.find('=');
+    put_text(cells, 20, row, text.substr(0, value), 0x1F);
+    put_text(cells, 20 + static_cast<int>(value), row, text.substr(value) + std::string(60 - text.size(), ' '), 0x17);
+  }
+  if (top > 0) cell_at(cells, 18, FIRST_ITEM_ROW) = make_cell(30, 0x1F);
+  if (top + VIEW_ROWS < LIST_ITEMS) cell_at(cells, 18, FIRST_ITEM_ROW + VIEW_ROWS - 1) = make_cell(31, 0x1F);
+  for (int column = 19; column < SCREEN_COLUMNS; ++column) {
+    std::uint16_t& cell = cell_at(cells, column, bar_row);
+    cell = make_cell(cell_character(cell), with_background(cell, 4));
+  }
+  return cells;
+}
+
+constexpr int LAST_VIEW_ROW = FIRST_ITEM_ROW + VIEW_ROWS - 1;
+
+struct ScrollCase {
+  const char* name;
+  TerminalCaps caps;
+  TextMemory before;
+  TextMemory after;
+  std::string_view scroll;  // the bytes that move the rows, empty where the terminal cannot
+};
+
+class ScrollByOneItem : public ::testing::TestWithParam<ScrollCase> {};
+
+// Down on the last row of the view moves the items up by one; Up on the
+// first moves them down. Rows 8-19 (9-20) keep their items and move with
+// the region; only the row that comes in, the bar's rows and the marks
+// are sent.
+TEST_P(ScrollByOneItem, MovesTheUnchangedRowsWithTheScrollRegion) {
+  const ScrollCase& scroll = GetParam();
+  ScreenWriter writer(scroll.caps);
+  AnsiModel model(SCREEN_COLUMNS, SCREEN_ROWS, scroll.caps.bce);
+  feed_frame(model, writer.render(scroll.before, 20, 0), 0);
+  const std::string bytes = writer.render(scroll.after, 20, 0);
+  feed_frame(model, bytes, 1);
+  EXPECT_EQ(first_difference(model, scroll.after, scroll.caps), "");
+  EXPECT_TRUE(model.whole_screen_region());
+
+  TerminalCaps without_region = scroll.caps;
+  without_region.scroll_region = false;
+  ScreenWriter rows_only(without_region);
+  rows_only.render(scroll.before, 20, 0);
+  const std::size_t row_by_row = rows_only.render(scroll.after, 20, 0).size();
+  RecordProperty("bytes", static_cast<int>(bytes.size()));
+  RecordProperty("bytes_row_by_row", static_cast<int>(row_by_row));
+  if (scroll.scroll.empty()) {
+    EXPECT_EQ(bytes.find(RESET_SCROLL_REGION), std::string::npos);
+  } else {
+    EXPECT_NE(bytes.find(scroll.scroll), std::string::npos) << ::testing::PrintToString(bytes);
+    EXPECT_LT(bytes.size() * 2, row_by_row);
+  }
+}
+
+const TextMemory BAR_ON_THE_LAST_ROW = list_screen(0, LAST_VIEW_ROW);
+const TextMemory SCROLLED_DOWN_ONE = list_screen(1, LAST_VIEW_ROW);
+const TextMemory BAR_ON_THE_FIRST_ROW = list_screen(1, FIRST_ITEM_ROW);
+const TextMemory SCROLLED_UP_ONE = list_screen(0, FIRST_ITEM_ROW);
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, ScrollByOneItem,
+    ::testing::Values(
+        ScrollCase{"DownBySu", XTERM, BAR_ON_THE_LAST_ROW, SCROLLED_DOWN_ONE, "\x1b[0m\x1b[9;21r\x1b[S\x1b[r"},
+        ScrollCase{"UpBySd", XTERM, BAR_ON_THE_FIRST_ROW, SCROLLED_UP_ONE, "\x1b[0m\x1b[9;21r\x1b[T\x1b[r"},
+        ScrollCase{"DownByLineFeed", LINE_AT_A_TIME, BAR_ON_THE_LAST_ROW, SCROLLED_DOWN_ONE,
+                   "\x1b[0m\x1b[9;21r\x1b[21H\n\x1b[r"},
+        ScrollCase{"UpByReverseIndex", LINE_AT_A_TIME, BAR_ON_THE_FIRST_ROW, SCROLLED_UP_ONE,
+                   "\x1b[0m\x1b[9;21r\x1b[9H\x1bM\x1b[r"},
+        ScrollCase{"DownWithoutARegion", NO_SCROLL_REGION, BAR_ON_THE_LAST_ROW, SCROLLED_DOWN_ONE, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The window is resized while the terminal reads a scroll: it has moved the
+// rows but not yet got the rest, and a terminal may reset its region, move
+// or drop lines as its size changes. The terminal layer then has the writer
+// start afresh, and the next frame shows exactly the list.
+TEST(ScrollAndResize, TheFrameAfterAResizeInTheMiddleOfAScrollIsRight) {
+  ScreenWriter writer(XTERM);
+  AnsiModel terminal(100, 30);
+  feed_frame(terminal, writer.render(BAR_ON_THE_LAST_ROW, 20, LAST_VIEW_ROW), 0);
+  const std::string scroll = writer.render(SCROLLED_DOWN_ONE, 20, LAST_VIEW_ROW);
+  const std::size_t scrolled = scroll.find(RESET_SCROLL_REGION) + RESET_SCROLL_REGION.size();
+  terminal.feed(scroll.substr(0, scrolled));
+  terminal.feed("\x1b[2;29r\n\x1b[r\x1b[12;5Hlines the terminal moved itself");
+  writer.invalidate();
+  const TextMemory next = list_screen(2, LAST_VIEW_ROW);
+  feed_frame(terminal, writer.render(next, 20, LAST_VIEW_ROW), 1);
+  EXPECT_EQ(first_difference(terminal, next, XTERM), "");
+  EXPECT_EQ(terminal.cursor(), (CellPosition{20, LAST_VIEW_ROW}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace keytune::testing {
 namespace {
@@ -35,7 +36,11 @@ std::string line_drawing_glyph(char character) {
 }
 
 AnsiModel::AnsiModel(int columns, int rows, bool bce)
-    : columns_(columns), rows_(rows), bce_(bce), cells_(static_cast<std::size_t>(columns * rows)) {}
+    : columns_(columns),
+      rows_(rows),
+      bce_(bce),
+      cells_(static_cast<std::size_t>(columns * rows)),
+      region_bottom_(rows - 1) {}
 
 void AnsiModel::feed(std::string_view bytes) {
   std::size_t at = 0;
@@ -49,8 +54,13 @@ void AnsiModel::feed(std::string_view bytes) {
         --cursor_.column, ++at;
         break;
       case '\n':
-        if (cursor_.row + 1 == rows_) reject("line feed on the bottom row scrolls", bytes, at);
-        ++cursor_.row, ++at;
+        if (cursor_.row == region_bottom_) {
+          scroll_region(1, bytes, at);
+        } else {
+          if (cursor_.row + 1 == rows_) reject("line feed on the bottom row scrolls", bytes, at);
+          ++cursor_.row;
+        }
+        ++at;
         break;
       default: at = text(bytes, at);
     }
@@ -60,6 +70,14 @@ void AnsiModel::feed(std::string_view bytes) {
 std::size_t AnsiModel::escape(std::string_view bytes, std::size_t at) {
   if (at + 1 >= bytes.size()) reject("cut-off escape sequence", bytes, at);
   if (bytes[at + 1] == '[') return control_sequence(bytes, at + 2);
+  if (bytes[at + 1] == 'M') {
+    if (cursor_.row == region_top_) {
+      scroll_region(-1, bytes, at);
+    } else {
+      move_to(cursor_.column, cursor_.row - 1);
+    }
+    return at + 2;
+  }
   if (bytes[at + 1] == '(' && at + 2 < bytes.size() && (bytes[at + 2] == '0' || bytes[at + 2] == 'B')) {
     line_drawing_ = bytes[at + 2] == '0';
     return at + 3;
@@ -84,7 +102,8 @@ std::size_t AnsiModel::control_sequence(std::string_view bytes, std::size_t at) 
     return index < parameters.size() && parameters[index] > 0 ? parameters[index] : 1;
   };
   const char final_byte = bytes[at];
-  const std::size_t most_parameters = final_byte == 'm' ? parameters.size() : final_byte == 'H' ? 2 : 1;
+  const std::size_t most_parameters =
+      final_byte == 'm' ? parameters.size() : final_byte == 'H' || final_byte == 'r' ? 2 : 1;
   if (parameters.size() > most_parameters) reject("more parameters than the sequence takes", bytes, at);
   switch (final_byte) {
     case 'H': move_to(count(1) - 1, count(0) - 1); break;
@@ -99,6 +118,9 @@ std::size_t AnsiModel::control_sequence(std::string_view bytes, std::size_t at) 
       for (int row = 0; row < rows_; ++row) erase(0, row, columns_);
       break;
     case 'm': select_graphic_rendition(parameters); break;
+    case 'r': set_region(parameters, bytes, at); break;
+    case 'S': scroll_region(count(0), bytes, at); break;
+    case 'T': scroll_region(-count(0), bytes, at); break;
     default: reject("unexpected control sequence", bytes, at);
   }
   return at + 1;
@@ -154,6 +176,32 @@ void AnsiModel::erase(int column, int row, int count) {
   if (bce_) blank.foreground = pen_.foreground, blank.background = pen_.background;
   const int end = std::min(columns_, column + count);
   for (int at = column; at < end; ++at) cells_[row * columns_ + at] = {" ", blank};
+}
+
+// DECSTBM: no parameters for the whole screen; the cursor goes home.
+void AnsiModel::set_region(const std::vector<int>& parameters, std::string_view bytes, std::size_t at) {
+  const bool whole = parameters.size() == 1 && parameters[0] == 0;
+  if (!whole && parameters.size() != 2) reject("a scroll region needs its top and bottom", bytes, at);
+  const int top = whole ? 0 : parameters[0] - 1;
+  const int bottom = whole ? rows_ - 1 : parameters[1] - 1;
+  if (top < 0 || bottom >= rows_ || top >= bottom) reject("a scroll region off the screen or too small", bytes, at);
+  region_top_ = top;
+  region_bottom_ = bottom;
+  cursor_ = {0, 0};
+}
+
+void AnsiModel::scroll_region(int count, std::string_view bytes, std::size_t at) {
+  if (whole_screen_region()) reject("a scroll of the whole screen", bytes, at);
+  const int height = region_bottom_ - region_top_ + 1;
+  const int moved = std::min(std::abs(count), height);
+  const auto row = [&](int index) { return cells_.begin() + index * columns_; };
+  if (count > 0) {
+    std::move(row(region_top_ + moved), row(region_bottom_ + 1), row(region_top_));
+    for (int index = region_bottom_ + 1 - moved; index <= region_bottom_; ++index) erase(0, index, columns_);
+  } else {
+    std::move_backward(row(region_top_), row(region_bottom_ + 1 - moved), row(region_bottom_ + 1));
+    for (int index = region_top_; index < region_top_ + moved; ++index) erase(0, index, columns_);
+  }
 }
 
 // The writer never leans on a terminal stopping the cursor at an edge.

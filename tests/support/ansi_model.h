@@ -1,9 +1,10 @@
 #pragma once
 // A small terminal for the writer's tests: it understands exactly the
 // sequences the screen writer may send (CUP, CUU/CUD/CUF/CUB, CHA, CR, BS,
-// LF, SGR, ECH, ED 2, the DEC special graphics switch, UTF-8 text) and
-// throws on any other byte, so that a stray control character or an
-// unexpected sequence fails the test. Autowrap is off.
+// LF, SGR, ECH, ED 2, the DEC special graphics switch, UTF-8 text, and a
+// scroll region scrolled by LF, RI, SU or SD) and throws on any other byte,
+// so that a stray control character or an unexpected sequence fails the
+// test. Autowrap is off, and a scroll of the whole screen fails too.
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ class AnsiModel {
   CellPosition cursor() const { return cursor_; }
   const Rendition& pen() const { return pen_; }
   bool line_drawing() const { return line_drawing_; }
+  // Whether the scroll region is the whole screen, as the writer leaves it.
+  bool whole_screen_region() const { return region_top_ == 0 && region_bottom_ == rows_ - 1; }
 
  private:
   std::size_t escape(std::string_view bytes, std::size_t at);
@@ -42,6 +45,9 @@ class AnsiModel {
   void select_graphic_rendition(const std::vector<int>& parameters);
   void erase(int column, int row, int count);
   void move_to(int column, int row);
+  void set_region(const std::vector<int>& parameters, std::string_view bytes, std::size_t at);
+  // Moves the region's rows up (positive) or down by `count`.
+  void scroll_region(int count, std::string_view bytes, std::size_t at);
 
   int columns_;
   int rows_;
@@ -50,6 +56,8 @@ class AnsiModel {
   CellPosition cursor_{0, 0};
   Rendition pen_;
   bool line_drawing_ = false;
+  int region_top_ = 0;
+  int region_bottom_;
 };
 
 // The glyph of a character in the DEC special graphics set.

@@ -9,11 +9,11 @@ namespace keytune::testing {
 
 void EditorTest::SetUp() {
   ScreenTest::SetUp();
-  screen_state.colour_flag = 1;
+  set_colour_flag(1);
   screen_state.text_segment = 0xB800;
 }
 
-void EditorTest::use_monochrome_scheme() { screen_state.colour_flag = 0; }
+void EditorTest::use_monochrome_scheme() { set_colour_flag(0); }
 
 void EditorTest::put_default_files() {
   write_file("USERCFG.TGM", image_bytes(DEFAULT_GLOBAL_OPTIONS));

@@ -88,7 +88,7 @@ ScriptedTerminal& ScriptedTerminal::check(std::function<void()> check) {
   return *this;
 }
 
-void ScriptedTerminal::present(const TextMemory& cells, int column, int row) {
+void ScriptedTerminal::present(const TextMemory& cells, int column, int row, Display) {
   shown_ = cells;
   cursor_column = column;
   cursor_row = row;

@@ -62,7 +62,7 @@ class ScriptedTerminal : public Terminal {
   const std::vector<TextMemory>& shown_at_key_waits() const { return shown_at_key_waits_; }
   const std::vector<TextMemory>& shown_at_tones() const { return shown_at_tones_; }
 
-  void present(const TextMemory& cells, int cursor_column, int cursor_row) override;
+  void present(const TextMemory& cells, int cursor_column, int cursor_row, Display display) override;
   BiosKey wait_key() override;
   void tone_on(unsigned frequency_hz) override;
   void tone_off() override;

@@ -1,7 +1,10 @@
 #include "editors/contest_program/save_as.h"
 
+#include <strings.h>
+
 #include <cstring>
 
+#include "config/file_store.h"
 #include "platform/dos_files.h"
 #include "tui/message_box.h"
 
@@ -14,7 +17,11 @@ void make_tgm_file_name(char* name) {
   std::strcpy(name + length, ".TGM");
 }
 
-bool is_listable_file_name(const char* name) { return is_dos_file_name(name); }
+// The list leaves out the global options file, so a contest program is
+// never saved over it.
+bool is_listable_file_name(const char* name) {
+  return is_dos_file_name(name) && strcasecmp(name, GLOBAL_OPTIONS_FILE) != 0;
+}
 
 std::uint16_t confirm_overwrite(char* name) {
   make_tgm_file_name(name);

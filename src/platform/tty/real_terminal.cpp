@@ -26,10 +26,10 @@ std::chrono::milliseconds now() {
 }  // namespace
 
 RealTerminal::RealTerminal(const TerminalProfile& profile)
-    : session_(STDIN_FILENO),
+    : session_(STDIN_FILENO, profile.enter_alternate_screen, profile.leave_alternate_screen),
       writer_(profile.caps),
       decoder_(profile.caps.utf8 ? InputEncoding::Utf8 : InputEncoding::Latin1),
-      video_mode_(profile.no_colour_requested || profile.caps.colours < 8 ? MONOCHROME_TEXT_MODE : COLOUR_TEXT_MODE) {
+      video_mode_(profile.caps.colours < 8 ? MONOCHROME_TEXT_MODE : COLOUR_TEXT_MODE) {
   check_size();
 }
 
@@ -46,7 +46,9 @@ void RealTerminal::check_size() {
   const bool too_small = columns < SCREEN_COLUMNS || rows < SCREEN_ROWS;
   if (too_small) {
     show_size_message(columns, rows);
-  } else if (too_small_) {
+  } else {
+    // A terminal may reset its scroll region, reflow or drop lines when its
+    // size changes, even while it reads a frame: the next one starts afresh.
     writer_.invalidate();
   }
   too_small_ = too_small;
@@ -70,10 +72,11 @@ void RealTerminal::show_size_message(int columns, int rows) {
 
 // Frames are sent only when the program is about to wait, so that keys
 // already typed ahead (a paste) are not slowed down by frames nobody sees.
-void RealTerminal::present(const TextMemory& cells, int cursor_column, int cursor_row) {
+void RealTerminal::present(const TextMemory& cells, int cursor_column, int cursor_row, Display display) {
   last_cells_ = cells;
   last_cursor_column_ = cursor_column;
   last_cursor_row_ = cursor_row;
+  last_display_ = display;
   has_frame_ = true;
   frame_pending_ = true;
 }
@@ -81,7 +84,7 @@ void RealTerminal::present(const TextMemory& cells, int cursor_column, int curso
 void RealTerminal::flush() {
   if (!frame_pending_ || too_small_) return;
   frame_pending_ = false;
-  send(writer_.render(last_cells_, last_cursor_column_, last_cursor_row_));
+  send(writer_.render(last_cells_, last_cursor_column_, last_cursor_row_, last_display_));
 }
 
 void RealTerminal::catch_up() {
@@ -143,18 +146,18 @@ void RealTerminal::delay(unsigned milliseconds) {
   }
 }
 
+// The last frame matters only where it stays on the screen.
 void RealTerminal::finish() {
-  flush();
+  if (!session_.uses_alternate_screen()) flush();
   session_.restore();
 }
 
 void RealTerminal::exit_process(int code) {
-  flush();
-  session_.restore();
-  // A message goes below the last frame, where the shell carries on; an
-  // end without one leaves the cursor where the program put it.
+  finish();
+  // A message goes where the shell carries on: on its own screen, or below
+  // the last frame. An end without one leaves the cursor where it is.
   if (!standard_output_.empty()) {
-    send("\x1b[25;1H\r\n");
+    if (!session_.uses_alternate_screen()) send("\x1b[25;1H\r\n");
     write_all(STDOUT_FILENO, standard_output_);
   }
   std::_Exit(code);

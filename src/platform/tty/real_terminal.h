@@ -17,7 +17,7 @@ class RealTerminal : public Terminal {
   // Takes over the terminal on standard input and output.
   explicit RealTerminal(const TerminalProfile& profile);
 
-  void present(const TextMemory& cells, int cursor_column, int cursor_row) override;
+  void present(const TextMemory& cells, int cursor_column, int cursor_row, Display display) override;
   BiosKey wait_key() override;
   void tone_on(unsigned frequency_hz) override;
   void tone_off() override {}
@@ -26,7 +26,8 @@ class RealTerminal : public Terminal {
   void write_standard_output(std::string_view text) override { standard_output_ += text; }
   [[noreturn]] void exit_process(int code) override;
 
-  // Gives the terminal back as it was; the last frame stays on the screen.
+  // Gives the terminal back as it was: the user's screen where the
+  // terminal has an alternate one, otherwise the last frame stays.
   void finish();
 
  private:
@@ -48,6 +49,7 @@ class RealTerminal : public Terminal {
   TextMemory last_cells_{};
   int last_cursor_column_ = 0;
   int last_cursor_row_ = 0;
+  Display last_display_ = Display::COLOUR;
   bool has_frame_ = false;
   bool frame_pending_ = false;
   std::string standard_output_;

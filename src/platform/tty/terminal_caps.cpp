@@ -2,9 +2,11 @@
 
 #include <langinfo.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 // terminfo's header defines a macro for every capability name; it stays in
 // this one file.
@@ -12,29 +14,69 @@
 #include <term.h>
 
 namespace keytune {
+namespace {
+
+// A string capability of the terminal set up last, or none.
+const char* string_capability(const char* name) {
+  const char* value = tigetstr(const_cast<char*>(name));
+  return value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
+bool has(const char* name) { return string_capability(name) != nullptr; }
+
+// terminfo's padding ("$<5>") is meant for tputs and slow serial lines;
+// written as it stands it would show as text.
+std::string without_padding(std::string_view capability) {
+  std::string bytes;
+  for (std::size_t at = 0; at < capability.size(); ++at) {
+    if (capability.substr(at, 2) == "$<") {
+      const std::size_t end = capability.find('>', at);
+      if (end != std::string_view::npos) {
+        at = end;
+        continue;
+      }
+    }
+    bytes += capability[at];
+  }
+  return bytes;
+}
+
+bool no_colour_requested() {
+  const char* no_colour = std::getenv("NO_COLOR");
+  return no_colour != nullptr && no_colour[0] != '\0';
+}
+
+}  // namespace
 
 TerminalProfile probe_terminal() {
   TerminalProfile profile;
   std::setlocale(LC_CTYPE, "");
   profile.caps.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 
-  const char* no_colour = std::getenv("NO_COLOR");
-  profile.no_colour_requested = no_colour != nullptr && no_colour[0] != '\0';
-
   int error = 0;
   if (setupterm(nullptr, 1, &error) == OK) {
-    profile.caps.colours = tigetnum(const_cast<char*>("colors"));
+    profile.caps.colours = std::max(0, tigetnum(const_cast<char*>("colors")));
     profile.caps.bce = tigetflag(const_cast<char*>("bce")) > 0;
-    const char* erase_characters = tigetstr(const_cast<char*>("ech"));
-    profile.caps.erase_characters = erase_characters != nullptr && erase_characters != reinterpret_cast<char*>(-1);
+    profile.caps.erase_characters = has("ech");
+    profile.caps.scroll_region = has("csr") && has("ind") && has("ri");
+    profile.caps.scroll_by_count = profile.caps.scroll_region && has("indn") && has("rin");
+    const char* enter = string_capability("smcup");
+    const char* leave = string_capability("rmcup");
+    if (enter != nullptr && leave != nullptr) {
+      profile.enter_alternate_screen = without_padding(enter);
+      profile.leave_alternate_screen = without_padding(leave);
+    }
     del_curterm(cur_term);
   } else {
-    // An unknown terminal: the plain ANSI colours that nearly every one has.
+    // An unknown terminal: the plain ANSI colours that nearly every one has,
+    // and nothing else that could go wrong.
     profile.caps.colours = 8;
     profile.caps.bce = false;
     profile.caps.erase_characters = false;
+    profile.caps.scroll_region = false;
+    profile.caps.scroll_by_count = false;
   }
-  if (profile.caps.colours < 0) profile.caps.colours = 0;
+  if (no_colour_requested()) profile.caps.colours = 0;
   return profile;
 }
 

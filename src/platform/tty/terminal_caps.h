@@ -1,12 +1,18 @@
 #pragma once
-// What the real terminal can show, learnt from the locale and terminfo.
+// What the real terminal can show, learnt from the locale, terminfo and the
+// NO_COLOR convention.
+#include <string>
+
 #include "platform/screen_writer.h"
 
 namespace keytune {
 
 struct TerminalProfile {
   TerminalCaps caps;
-  bool no_colour_requested = false;  // the NO_COLOR convention is set
+  // To the alternate screen and back (smcup, rmcup); both empty when the
+  // terminal has none, and the program then draws over the shell's screen.
+  std::string enter_alternate_screen;
+  std::string leave_alternate_screen;
 };
 
 TerminalProfile probe_terminal();

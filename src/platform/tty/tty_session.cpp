@@ -4,15 +4,40 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <initializer_list>
 #include <stdexcept>
-#include <string_view>
 
 #include "platform/tty/write_all.h"
 
 namespace keytune {
 namespace {
+
+// A byte sequence built before the handlers are installed, so that they
+// only ever read it.
+class SignalSafeBytes {
+ public:
+  void assign(std::initializer_list<std::string_view> parts) {
+    size_ = 0;
+    for (const std::string_view part : parts) {
+      std::memcpy(bytes_ + size_, part.data(), part.size());
+      size_ += part.size();
+    }
+  }
+  std::string_view view() const { return {bytes_, size_}; }
+
+  // Longer capabilities than this are no alternate screen worth having.
+  static constexpr std::size_t LONGEST_SCREEN_SWITCH = 64;
+  // Room for one screen switch and the program's own bytes.
+  static constexpr std::size_t CAPACITY = 2 * LONGEST_SCREEN_SWITCH;
+
+ private:
+  char bytes_[CAPACITY];
+  std::size_t size_ = 0;
+};
 
 // Everything the signal handlers touch: plain data, set up before the
 // handlers are installed.
@@ -20,6 +45,10 @@ struct SignalSafeState {
   int fd = -1;
   termios saved{};
   termios raw{};
+  SignalSafeBytes enter;          // on the alternate screen, in the program's modes
+  SignalSafeBytes restore;        // modes back, off the alternate screen
+  SignalSafeBytes leave_quickly;  // the same, and below the last frame without an alternate screen
+  bool alternate_screen = false;
   volatile sig_atomic_t active = 0;
   volatile sig_atomic_t resized = 0;
   volatile sig_atomic_t continued = 0;
@@ -45,11 +74,21 @@ void provide_crash_stack() {
 constexpr std::string_view ENTER_BYTES = "\x1b(B\x1b[?7l\x1b[?1l\x1b>";
 // Default rendition, ASCII character set, autowrap and a visible cursor.
 constexpr std::string_view RESTORE_BYTES = "\x1b[0m\x1b(B\x1b[?7h\x1b[?25h";
-// After a signal the screen stays as it was; the shell continues below it.
-constexpr std::string_view LEAVE_SCREEN_BYTES = "\x1b[25;1H\r\n";
+// Without an alternate screen the last frame stays; after a signal the shell
+// continues below it.
+constexpr std::string_view BELOW_THE_SCREEN_BYTES = "\x1b[25;1H\r\n";
 
-constexpr int ENDING_SIGNALS[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr int CRASH_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+static_assert(std::max(ENTER_BYTES.size(), RESTORE_BYTES.size() + BELOW_THE_SCREEN_BYTES.size()) <=
+              SignalSafeBytes::CAPACITY - SignalSafeBytes::LONGEST_SCREEN_SWITCH);
+
+// A terminal that reads nothing (a stalled link) gets this long to take the
+// restore bytes before an ending signal goes on without them.
+constexpr std::chrono::milliseconds RESTORE_PATIENCE{100};
+
+// Every signal whose default action ends the process, besides the crashes.
+constexpr int ENDING_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,
+                                  SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSTKFLT};
+constexpr int CRASH_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
 
 // Only async-signal-safe calls from here on.
 void wake() {
@@ -63,9 +102,11 @@ void wake() {
 void enter_raw() {
   state.active = 1;
   tcsetattr(state.fd, TCSAFLUSH, &state.raw);
-  write_all(state.fd, ENTER_BYTES);
+  write_all(state.fd, state.enter.view());
 }
 
+// Never waits for the terminal: the modes are set at once, and the bytes
+// are written only as far as the terminal takes them in a short while.
 void restore_from_signal() {
   if (!state.active) return;
   state.active = 0;
@@ -73,9 +114,8 @@ void restore_from_signal() {
   // own modes; touching it now would only stop the process again (SIGTTOU).
   const pid_t foreground = tcgetpgrp(state.fd);
   if (foreground > 0 && foreground != getpgrp()) return;
-  tcsetattr(state.fd, TCSAFLUSH, &state.saved);
-  write_all(state.fd, RESTORE_BYTES);
-  write_all(state.fd, LEAVE_SCREEN_BYTES);
+  tcsetattr(state.fd, TCSANOW, &state.saved);
+  write_within(state.fd, state.leave_quickly.view(), RESTORE_PATIENCE);
 }
 
 void on_ending_signal(int signal_number) {
@@ -135,9 +175,20 @@ void on_resize(int) {
   wake();
 }
 
+void install_ending_handlers() {
+  for (int signal_number : ENDING_SIGNALS) install(signal_number, on_ending_signal, 0, true);
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
+    install(signal_number, on_ending_signal, 0, true);
+  }
+  provide_crash_stack();
+  for (int signal_number : CRASH_SIGNALS) {
+    install(signal_number, on_ending_signal, SA_RESETHAND | SA_ONSTACK, true);
+  }
+}
+
 }  // namespace
 
-TtySession::TtySession(int fd) {
+TtySession::TtySession(int fd, std::string_view enter_alternate_screen, std::string_view leave_alternate_screen) {
   state.fd = fd;
   if (tcgetattr(fd, &state.saved) != 0) throw std::runtime_error(std::strerror(errno));
   if (pipe2(state.wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) throw std::runtime_error(std::strerror(errno));
@@ -152,11 +203,20 @@ TtySession::TtySession(int fd) {
   state.raw.c_cc[VMIN] = 0;
   state.raw.c_cc[VTIME] = 0;
 
-  for (int signal_number : ENDING_SIGNALS) install(signal_number, on_ending_signal, 0, true);
-  provide_crash_stack();
-  for (int signal_number : CRASH_SIGNALS) {
-    install(signal_number, on_ending_signal, SA_RESETHAND | SA_ONSTACK, true);
+  state.alternate_screen = !enter_alternate_screen.empty() && !leave_alternate_screen.empty() &&
+                           std::max(enter_alternate_screen.size(), leave_alternate_screen.size()) <=
+                               SignalSafeBytes::LONGEST_SCREEN_SWITCH;
+  if (state.alternate_screen) {
+    state.enter.assign({enter_alternate_screen, ENTER_BYTES});
+    state.restore.assign({RESTORE_BYTES, leave_alternate_screen});
+    state.leave_quickly.assign({RESTORE_BYTES, leave_alternate_screen});
+  } else {
+    state.enter.assign({ENTER_BYTES});
+    state.restore.assign({RESTORE_BYTES});
+    state.leave_quickly.assign({RESTORE_BYTES, BELOW_THE_SCREEN_BYTES});
   }
+
+  install_ending_handlers();
   install(SIGTSTP, on_stop, SA_RESTART);
   install(SIGCONT, on_continue, SA_RESTART);
   install(SIGWINCH, on_resize, SA_RESTART);
@@ -174,9 +234,11 @@ void TtySession::restore() {
   sigprocmask(SIG_BLOCK, &block, &previous);
   state.active = 0;
   tcsetattr(state.fd, TCSADRAIN, &state.saved);
-  write_all(state.fd, RESTORE_BYTES);
+  write_all(state.fd, state.restore.view());
   sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
+
+bool TtySession::uses_alternate_screen() const { return state.alternate_screen; }
 
 int TtySession::wake_fd() const { return state.wake_pipe[0]; }
 

@@ -1,14 +1,17 @@
 // KEYTUNE's dialogs on the real terminal, set up as keytune's main() does,
 // for the end-to-end tests: the editors that open them are not built yet.
 // Every scenario starts from the top-level menu; the first argument names it:
-//   error, warning   the box; exits with 0 once a key closed it
-//   confirm          "Save changes ...? [Y/n]"; exits with the answer
+//   error, warning   the box; its result is 0 once a key closed it
+//   confirm          "Save changes ...? [Y/n]"; the result is the answer
 //   input [text]     the callsign input box, pre-filled with the text if
 //                    given; what is entered goes to the file "entered"
 //   windows          five windows in a row, which the program does not survive
+//   list             a 20-line option list over the whole screen, until Esc
 //   cw               the CW-character editor on the default settings; the
 //                    578 bytes it hands back on F10 go to the file "region";
 //                    exits with the editor's result
+// What the scenario leaves on the screen then waits for one more key, so
+// that it can be seen, and the program ends with the scenario's result.
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,7 +22,9 @@
 #include "app/program.h"
 #include "config/global_options.h"
 #include "config/record_image.h"
+#include "e2e/option_list_lines.h"
 #include "editors/cw_characters/edit_cw_characters.h"
+#include "platform/keyboard.h"
 #include "platform/screen_presenter.h"
 #include "platform/terminal.h"
 #include "platform/tty/real_terminal.h"
@@ -28,6 +33,7 @@
 #include "tui/menu.h"
 #include "tui/message_box.h"
 #include "tui/screen.h"
+#include "tui/title.h"
 #include "tui/window.h"
 
 namespace keytune {
@@ -74,6 +80,20 @@ int open_five_windows(const char*) {
   return 0;
 }
 
+int run_option_list(const char*) {
+  show_title(SCREEN_GLOBAL_OPTIONS);
+  set_print_colour(colour(COLOUR_HEADING));
+  screen_print(16, 5, "%.*s", static_cast<int>(OPTION_LIST_HEADING.size()), OPTION_LIST_HEADING.data());
+  for (std::size_t i = 0; i < OPTION_LIST_LINES.size(); ++i) {
+    const std::string_view line = OPTION_LIST_LINES[i];
+    std::snprintf(menu_items[i], MENU_ITEM_LENGTH, "%.*s", static_cast<int>(line.size()), line.data());
+  }
+  menu_setup(SCREEN_GLOBAL_OPTIONS, OPTION_LIST_LINES.size(), OPTION_LIST_BAR_WIDTH);
+  while (menu_run() != MENU_ESCAPE) {
+  }
+  return 0;
+}
+
 int edit_default_cw_characters(const char*) {
   CwSettings region = DEFAULT_GLOBAL_OPTIONS.cw_settings;
   const std::uint16_t result = edit_cw_characters(region);
@@ -92,7 +112,8 @@ struct Scenario {
 
 constexpr Scenario SCENARIOS[] = {
     {"error", show_error},   {"warning", show_warning},      {"confirm", ask_to_save},
-    {"input", ask_callsign}, {"windows", open_five_windows}, {"cw", edit_default_cw_characters},
+    {"input", ask_callsign}, {"windows", open_five_windows}, {"list", run_option_list},
+    {"cw", edit_default_cw_characters},
 };
 
 const Scenario* find_scenario(const char* name) {
@@ -108,7 +129,7 @@ const Scenario* find_scenario(const char* name) {
 int main(int argc, char** argv) {
   const keytune::Scenario* scenario = argc >= 2 ? keytune::find_scenario(argv[1]) : nullptr;
   if (scenario == nullptr) {
-    std::fputs("usage: keytune_dialog_program error|warning|confirm|input [text]|windows|cw\n",
+    std::fputs("usage: keytune_dialog_program error|warning|confirm|input [text]|windows|list|cw\n",
                stderr);
     return 2;
   }
@@ -120,7 +141,7 @@ int main(int argc, char** argv) {
   keytune::attach_terminal(terminal);
   keytune::show_top_level_menu();
   const int status = scenario->run(argc >= 3 ? argv[2] : nullptr);
-  keytune::present_screen();
+  keytune::key_read();
   terminal.finish();
   return status;
 }

@@ -222,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Names, BadNameTest,
                                            BadNameCase{"slash", "A/B", "Error creating file A/B.TGM!"},
                                            BadNameCase{"star", "*", "Error creating file *.TGM!"},
                                            BadNameCase{"question", "A?", "Error creating file A?.TGM!"},
-                                           BadNameCase{"bar", "A|B", "Error creating file A|B.TGM!"}),
+                                           BadNameCase{"bar", "A|B", "Error creating file A|B.TGM!"},
+                                           BadNameCase{"global_options", "usercfg", "Error creating file USERCFG.TGM!"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ContestProgramEditorTest, AFailedSaveKeepsTheEditsToSaveAgain) {
@@ -316,6 +317,16 @@ TEST_F(ContestProgramEditorTest, EscInAnySpeedDisplayStepStoresNothing) {
   }
   EXPECT_FALSE(edit("CT.TGM"));
   EXPECT_FALSE(images_differ(working(), refreshed_default_program()));
+}
+
+// A value from the file wider than the field is kept when Enter takes it.
+TEST_F(ContestProgramEditorTest, AWideValueAcceptedUntouchedStaysAsItWas) {
+  ContestProgramConfig record = DEFAULT_CONTEST_PROGRAM;
+  record.call_field_x = 1000;
+  write_file("CT.TGM", image_bytes(record));
+  down(2).press({"Enter", "Enter"});
+  EXPECT_FALSE(edit("CT.TGM"));
+  EXPECT_EQ(working().call_field_x, 1000);
 }
 
 TEST_F(ContestProgramEditorTest, CallFieldOf255IsNotRead) {
