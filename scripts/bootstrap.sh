@@ -3,7 +3,7 @@
 # Usage: scripts/bootstrap.sh build|test|fuzz
 set -euo pipefail
 
-build_packages=(g++ cmake ninja-build make pkg-config libncurses-dev)
+build_packages=(g++ cmake ninja-build make pkg-config libncurses-dev nlohmann-json3-dev libcli11-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev)
 # clang with libFuzzer and the sanitizers' runtimes, and llvm-profdata and
 # llvm-cov for the coverage report.

@@ -3,7 +3,8 @@
 # Layers, lowest first: platform, keys, tui, config, editors, app; keys
 # needs nothing, and platform/tty (the real terminal) only the platform.
 # Within the editors, each editor may use only the editors below it:
-# cw_characters < global_options < contest_program.
+# cw_characters < global_options < contest_program. A tool beside KEYTUNE
+# (src/tools/NAME) may use every layer but app, and its own folder.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -20,6 +21,8 @@ allowed_for() {
       echo "platform keys tui config editors editors/cw_characters editors/global_options editors/contest_program" ;;
     editors/*) echo "platform keys tui config editors" ;;
     app/*) echo "platform keys tui config editors editors/cw_characters editors/global_options editors/contest_program app" ;;
+    tools/*)
+      echo "platform platform/tty keys tui config editors editors/cw_characters editors/global_options editors/contest_program $(dirname "$1")" ;;
     *) echo "*" ;;
   esac
 }

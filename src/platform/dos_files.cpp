@@ -89,8 +89,15 @@ HostLookup look_up(std::string_view name) {
 }
 
 // The host file that the DOS name stands for. In a directory that may be
-// searched but not listed, only the name's own spelling can be found.
-std::string host_name(std::string_view name) { return look_up(name).found.value_or(std::string(name)); }
+// searched but not listed, only the name's own spelling can be found. The
+// exact spelling always wins, so it needs no search of the folder, which
+// keeps a folder of many files quick to list.
+std::string host_name(std::string_view name) {
+  const std::string exact(name);
+  struct stat status {};
+  if (lstat(exact.c_str(), &status) == 0) return exact;
+  return look_up(name).found.value_or(exact);
+}
 
 bool is_regular_file(const std::string& host) {
   struct stat status {};

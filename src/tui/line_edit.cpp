@@ -1,6 +1,7 @@
 #include "tui/line_edit.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/console.h"
 #include "platform/text_memory.h"
@@ -91,6 +92,16 @@ const char* accept(const Field& field) {
   return finish(line_edit_state.result.data());
 }
 
+// The pre-filled text, whole, as it came: one wider than the field shows
+// only its start, but accepting it untouched must not change the value.
+const char* accept_prefilled(std::string_view prefilled) {
+  std::size_t length = std::min(prefilled.size(), static_cast<std::size_t>(LINE_EDIT_MAX_WIDTH));
+  while (length > 0 && prefilled[length - 1] == ' ') --length;
+  prefilled.copy(line_edit_state.result.data(), length);
+  line_edit_state.result[length] = '\0';
+  return finish(line_edit_state.result.data());
+}
+
 void edit_key(Field& field, int& position, KeyCode key) {
   switch (key) {
     case KEY_HOME: position = 0; break;
@@ -124,7 +135,7 @@ const char* line_edit(const char* prefilled, std::uint16_t width) {
   for (;;) {
     field.place_cursor(position);
     const KeyCode key = read_key();
-    if (key == KEY_ENTER) return accept(field);
+    if (key == KEY_ENTER) return prefilled_shown ? accept_prefilled(prefilled) : accept(field);
     if (key == KEY_ESC) return finish(nullptr);
 
     if (key == KEY_BACKSPACE) {

@@ -112,14 +112,16 @@ std::int16_t menu_run() {
   return MENU_ESCAPE;
 }
 
-// The bar below the list can only follow a shrinking list; the last page
-// is shown with the bar on its last item.
+// Only a list that became shorter moves the bar and the view: the bar
+// onto the last item when it stood below it, and the view back so that it
+// shows no row past the end when it was scrolled that far.
 void menu_keep_bar_within(std::uint16_t level, int count) {
   int& level_cursor = menu_state.menu_cursor[level];
   int& level_top = menu_state.menu_top[level];
-  if (level_top + level_cursor < count) return;
-  level_top = std::max(0, count - MENU_VISIBLE_ROWS);
-  level_cursor = count - 1 - level_top;
+  const int item = level_top + level_cursor;
+  const int last_top = std::max(0, count - MENU_VISIBLE_ROWS);
+  if (level_top > last_top) level_top = last_top;
+  level_cursor = std::min(item, count - 1) - level_top;
 }
 
 }  // namespace keytune

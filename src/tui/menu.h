@@ -71,8 +71,9 @@ MenuChoice menu_choose();
 // MENU_SCHEME_SWITCHED after F2 (the caller redraws its screen).
 std::int16_t menu_run();
 
-// Moves the remembered bar of a level onto the last of count items when
-// the list became shorter than where it stood.
+// Keeps the remembered bar and view of a level on a list of count items
+// that became shorter: the bar on the item it stood on, or on the last item
+// when that one is gone, and no row shown past the last item.
 void menu_keep_bar_within(std::uint16_t level, int count);
 
 }  // namespace keytune

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/program_state.h"
+#include "support/case_name.h"
 #include "support/screen_test_fixture.h"
 #include "tui/screen.h"
 #include "tui/window.h"
@@ -97,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, ChoiceBoxKeysTest,
                                            ChoiceCase{2, 1, {"Down", "Down", "Enter"}, 1},
                                            ChoiceCase{4, 2, {"a", "Space", "Tab", "Enter"}, 2},
                                            ChoiceCase{4, 2, {"Home", "End", "PgUp", "Left", "Enter"}, 2},
-                                           ChoiceCase{4, 3, {"Up", "Esc"}, 255}));
+                                           ChoiceCase{4, 3, {"Up", "Esc"}, 255}),
+                         [](const auto& info) {
+                           return case_name({"of", std::to_string(info.param.count), "from",
+                                             std::to_string(info.param.initial), keys_name(info.param.keys)});
+                         });
 
 }  // namespace
 }  // namespace keytune::testing

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/screen_test_fixture.h"
 #include "tui/screen.h"
 #include "tui/window.h"
@@ -78,7 +79,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, InputBoxKeysTest,
                          ::testing::Values(InputCase{"28", 2, {"Enter"}, "28"}, InputCase{"28", 2, {"3", "Enter"}, "3"},
                                            InputCase{"28", 2, {"Esc"}, std::nullopt},
                                            InputCase{nullptr, 31, {"C", "Q", "Space", "W", "W", "Enter"}, "CQ WW"},
-                                           InputCase{"", 7, {"Enter"}, ""}));
+                                           InputCase{"", 7, {"Enter"}, ""}),
+                         [](const auto& info) {
+                           return case_name({info.param.prefilled == nullptr ? "none"
+                                             : info.param.prefilled[0] == 0  ? "empty"
+                                                                             : info.param.prefilled,
+                                             "width", std::to_string(info.param.width), keys_name(info.param.keys)});
+                         });
 
 }  // namespace
 }  // namespace keytune::testing

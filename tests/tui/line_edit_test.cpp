@@ -61,6 +61,9 @@ TEST_P(LineEditKeysTest, ReturnsTheFieldAsEdited) {
 
 const EditCase EDIT_CASES[] = {
     {"PrefilledAcceptedAsItIs", "28", 2, 1, {"Enter"}, "28"},
+    // A value from a file may be wider than its field; untouched, it stays whole.
+    {"WiderPrefilledAcceptedWhole", "1000", 3, 1, {"Enter"}, "1000"},
+    {"WiderPrefilledOnceTouchedIsWhatTheFieldHolds", "1000", 3, 1, {"End", "Enter"}, "100"},
     {"TypingReplacesPrefilled", "28", 2, 1, {"3", "Enter"}, "3"},
     {"TypingReplacesPrefilledInOverwriteMode", "28", 2, 0, {"3", "Enter"}, "3"},
     {"EscReturnsNone", "28", 2, 1, {"Esc"}, std::nullopt},
@@ -134,6 +137,11 @@ TEST_F(LineEditTest, BlanksTheFieldAndOneMoreCell) {
   EXPECT_EQ(attribute_at(FIELD_COLUMN + 5, FIELD_ROW), PRINT_COLOUR);
   EXPECT_EQ(terminal.cursor_column, FIELD_COLUMN);
   EXPECT_EQ(terminal.cursor_row, FIELD_ROW);
+}
+
+TEST_F(LineEditTest, AWiderPrefilledTextShowsOnlyWhatFitsTheField) {
+  edit_until_waiting("12345", 3, {});
+  EXPECT_EQ(screen_text(FIELD_COLUMN, FIELD_ROW, 5), "123  ");
 }
 
 TEST_F(LineEditTest, ShowsPrefilledInTheEditDefaultColour) {

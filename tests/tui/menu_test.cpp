@@ -435,7 +435,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeepWithinTest,
                                            KeepWithinCase{"short_list", 0, 4, 2, 0, 1},
                                            KeepWithinCase{"one_item_left", 5, 14, 1, 0, 0},
                                            KeepWithinCase{"scrolled_list_shows_its_last_page", 10, 14, 18, 3, 14},
-                                           KeepWithinCase{"scrolled_to_a_short_list", 10, 14, 9, 0, 8}),
+                                           KeepWithinCase{"scrolled_to_a_short_list", 10, 14, 9, 0, 8},
+                                           KeepWithinCase{"scrolled_bar_on_an_item_keeps_it", 6, 0, 12, 0, 6},
+                                           KeepWithinCase{"scrolled_past_the_end_comes_back", 8, 2, 20, 5, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/console.h"
 #include "platform/keyboard.h"
+#include "support/case_name.h"
 #include "support/screen_test_fixture.h"
 #include "support/shown_screen.h"
 #include "tui/beep.h"
@@ -49,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BeepCase{3,
                                {tone_on_at(0), delay_at(200, 0), tone_off_at(200), delay_at(25, 200), tone_on_at(225),
                                 delay_at(200, 225), tone_off_at(425), delay_at(25, 425), tone_on_at(450),
-                                delay_at(225, 450), tone_off_at(675)}}));
+                                delay_at(225, 450), tone_off_at(675)}}),
+    [](const auto& info) {
+      return case_name({"count", std::to_string(info.param.count)});
+    });
 
 TEST_F(MessageBoxTest, ErrorBoxBeepsTwiceBeforeItWaitsForAKey) {
   // With no key to read the box stops at its wait, after all its sounds.
@@ -186,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(Answers, ConfirmBoxTest,
                                            ConfirmCase{131, {"Enter"}, 0, '\r'},
                                            // Arrow and function keys change nothing.
                                            ConfirmCase{128, {"Up", "F1", "Down", "Alt-Y", "y"}, 1, 'y'},
-                                           ConfirmCase{129, {"Left", "F10", "Esc"}, 255, 0}));
+                                           ConfirmCase{129, {"Left", "F10", "Esc"}, 255, 0}),
+                         [](const auto& info) {
+                           return case_name({"mode", std::to_string(info.param.mode), keys_name(info.param.keys)});
+                         });
 
 TEST_F(MessageBoxTest, ConfirmBoxIsANormalWindowWithTheCallersTitle) {
   const TextMemory before = text_memory();

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/screen_test_fixture.h"
 #include "tui/screen.h"
 #include "tui/window.h"
@@ -77,7 +78,10 @@ TEST_P(OptionRowMoveTest, MovingTakesTheHighlightFromTheOldWordToTheNew) {
 
 INSTANTIATE_TEST_SUITE_P(Moves, OptionRowMoveTest,
                          ::testing::Values(MoveCase{0, "Right", 1}, MoveCase{2, "Left", 1}, MoveCase{2, "Home", 0},
-                                           MoveCase{0, "End", 2}));
+                                           MoveCase{0, "End", 2}),
+                         [](const auto& info) {
+                           return case_name({"from", std::to_string(info.param.initial), info.param.key});
+                         });
 
 TEST_F(OptionRowTest, TheHighlightStaysOnTheChosenWord) {
   terminal.press({"Right", "Down"});
@@ -116,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{CQ_WORDS, 1, {"Down"}, 1}, RowCase{CQ_WORDS, 1, {"Esc"}, -1},
                       RowCase{CQ_WORDS, 1, {"x", "Space", "Up", "PgDn", "F1", "Enter"}, 1},
                       RowCase{"A B C D", 1, {"Right", "Right", "Right", "Left", "Enter"}, 2},
-                      RowCase{"A B C D", 2, {"Home", "End", "Enter"}, 3}));
+                      RowCase{"A B C D", 2, {"Home", "End", "Enter"}, 3}),
+    [](const auto& info) {
+      return case_name({info.param.words[0] == 'A' ? "letters" : "cq", "from", std::to_string(info.param.initial),
+                        keys_name(info.param.keys)});
+    });
 
 }  // namespace
 }  // namespace keytune::testing

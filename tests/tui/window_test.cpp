@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/text_memory.h"
+#include "support/case_name.h"
 #include "support/screen_test_fixture.h"
 #include "tui/screen.h"
 
@@ -107,7 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"123456789", 10, std::string(1, TOP_LEFT) + " 123456789" + TOP_RIGHT},
                       // A longer title is cut at the corner; nothing beyond the frame is written.
                       TitleCase{"1234567890", 10, std::string(1, TOP_LEFT) + " 123456789" + TOP_RIGHT},
-                      TitleCase{"~%s", 9, TOP_LEFT + edge(2) + " ~%s " + edge(2) + TOP_RIGHT}));
+                      TitleCase{"~%s", 9, TOP_LEFT + edge(2) + " ~%s " + edge(2) + TOP_RIGHT}),
+    [](const auto& info) {
+      return case_name({info.param.title == nullptr ? "no_title"
+                        : info.param.title[0] == 0  ? "empty"
+                                                    : info.param.title,
+                        "width", std::to_string(info.param.width)});
+    });
 
 TEST_F(WindowTest, DrawsTheFrameAndClearsTheInteriorInTheWindowColour) {
   fill_screen_with_pattern();

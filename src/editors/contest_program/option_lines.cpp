@@ -12,11 +12,18 @@
 namespace keytune {
 namespace {
 
-using Line = LineText<MENU_ITEM_LENGTH>;
+// For the menu, a key list stops after the name that takes its line past
+// the columns the menu shows; the rest would not be seen.
+constexpr std::size_t MENU_KEY_LIST_STOP = 60;
+constexpr std::size_t NO_KEY_LIST_STOP = WHOLE_CONTEST_LINE_LENGTH;
+// A stopped list runs past the menu's columns by one name and ", " at most.
+static_assert(MENU_KEY_LIST_STOP + 16 + 2 < MENU_ITEM_LENGTH);
 
-// A key list stops after the name that takes its line past the columns the
-// menu shows; the rest would not be seen.
-constexpr std::size_t KEY_LIST_STOP = 60;
+// A line, and where its key lists stop.
+struct Line : LineText<WHOLE_CONTEST_LINE_LENGTH> {
+  Line(char (&buffer)[WHOLE_CONTEST_LINE_LENGTH], std::size_t stop) : LineText(buffer), key_list_stop(stop) {}
+  std::size_t key_list_stop;
+};
 
 std::string_view yes_no(std::uint16_t value) { return value != 0 ? "YES" : "NO"; }
 
@@ -26,7 +33,7 @@ void append_key_list(Line& line, std::span<const le_u16> keys) {
   for (std::size_t i = 0; i < keys.size() && keys[i] != 0; ++i) {
     line.append(key_name(keys[i]));
     if (i + 1 < keys.size() && keys[i + 1] != 0) line.append(", ");
-    if (line.length() > KEY_LIST_STOP) return;
+    if (line.length() > line.key_list_stop) return;
   }
 }
 
@@ -111,14 +118,29 @@ constexpr OptionLine OPTION_LINES[CONTEST_OPTION_ITEMS] = {
 
 }  // namespace
 
-void contest_option_line(const ContestProgramConfig& program, int item, char (&line)[MENU_ITEM_LENGTH]) {
-  Line text(line);
+namespace {
+
+void build_line(const ContestProgramConfig& program, int item, Line& text) {
   if (item < 0 || item >= CONTEST_OPTION_ITEMS) return;
   const OptionLine& option = OPTION_LINES[item];
   text.append(option.label);
   if (option.append_value == nullptr) return;
   text.append(" = ");
   option.append_value(text, program);
+}
+
+}  // namespace
+
+void contest_option_line(const ContestProgramConfig& program, int item, char (&line)[MENU_ITEM_LENGTH]) {
+  char whole[WHOLE_CONTEST_LINE_LENGTH];
+  Line text(whole, MENU_KEY_LIST_STOP);
+  build_line(program, item, text);
+  LineText<MENU_ITEM_LENGTH>(line).append(whole);
+}
+
+void whole_contest_option_line(const ContestProgramConfig& program, int item, char (&line)[WHOLE_CONTEST_LINE_LENGTH]) {
+  Line text(line, NO_KEY_LIST_STOP);
+  build_line(program, item, text);
 }
 
 void format_contest_options(int item) {

@@ -9,11 +9,19 @@ namespace keytune {
 
 inline constexpr int CONTEST_OPTION_ITEMS = 21;
 
+// The longest line with every key of its list: "Init sequence #1 = " and
+// fifteen names of 16 characters with ", " between them.
+inline constexpr int WHOLE_CONTEST_LINE_LENGTH = 19 + 15 * 16 + 14 * 2 + 1;
+
 // Builds the line of one item (0..20) into line; any other item gives an
 // empty line. A line may run past the 60 columns that the menu shows, by
 // at most one key name and its separator; it never takes more than 78
 // characters.
 void contest_option_line(const ContestProgramConfig& program, int item, char (&line)[MENU_ITEM_LENGTH]);
+
+// The same line with every key of its key list, for output that is not cut
+// at the menu's columns.
+void whole_contest_option_line(const ContestProgramConfig& program, int item, char (&line)[WHOLE_CONTEST_LINE_LENGTH]);
 
 // Rebuilds menu_items from the editor's working copy: every item for -1,
 // one item for 0..20, nothing for any other item.

@@ -1,5 +1,7 @@
 #include "editors/contest_program/save_as.h"
 
+#include <strings.h>
+
 #include <cstring>
 
 #include "config/file_store.h"
@@ -15,10 +17,10 @@ void make_tgm_file_name(char* name) {
   std::strcpy(name + length, ".TGM");
 }
 
-// USERCFG.TGM holds the global options, which the list leaves out: a
-// contest program saved under its name would cut them to pieces.
+// The list leaves out the global options file, so a contest program is
+// never saved over it.
 bool is_listable_file_name(const char* name) {
-  return is_dos_file_name(name) && std::strcmp(name, GLOBAL_OPTIONS_FILE) != 0;
+  return is_dos_file_name(name) && strcasecmp(name, GLOBAL_OPTIONS_FILE) != 0;
 }
 
 std::uint16_t confirm_overwrite(char* name) {

@@ -321,6 +321,16 @@ TEST_F(ContestProgramEditorTest, EscInAnySpeedDisplayStepStoresNothing) {
   EXPECT_FALSE(images_differ(working(), refreshed_default_program()));
 }
 
+// A value from the file wider than the field is kept when Enter takes it.
+TEST_F(ContestProgramEditorTest, AWideValueAcceptedUntouchedStaysAsItWas) {
+  ContestProgramConfig record = DEFAULT_CONTEST_PROGRAM;
+  record.call_field_x = 1000;
+  write_file("CT.TGM", image_bytes(record));
+  down(2).press({"Enter", "Enter"});
+  EXPECT_FALSE(edit("CT.TGM"));
+  EXPECT_EQ(working().call_field_x, 1000);
+}
+
 TEST_F(ContestProgramEditorTest, CallFieldOf255IsNotRead) {
   down(2).press({"Enter"});
   type("255").press({"Enter", "Enter"});

@@ -239,6 +239,26 @@ TEST_F(FormatContestOptionsTest, OtherItemsChangeNothing) {
   for (std::size_t i = 0; i < menu_items.size(); ++i) EXPECT_EQ(std::string(menu_items[i]), "untouched");
 }
 
+// Output that is not the menu gets every key of a list, from the same builder.
+TEST(ContestOptionLinesTest, WholeLinesListEveryKey) {
+  ContestProgramConfig program = DEFAULT_CONTEST_PROGRAM;
+  for (auto& key : program.init_sequences[0]) key = CTRL_RIGHT_ARROW;
+  put_keys(program.trapped_keys[0].sequence, {CTRL_RIGHT_ARROW, CTRL_RIGHT_ARROW, CTRL_RIGHT_ARROW, CTRL_RIGHT_ARROW});
+  std::string keys = "Ctrl-Right arrow";
+  for (int key = 1; key < INIT_SEQUENCE_LENGTH; ++key) keys += ", Ctrl-Right arrow";
+
+  char line[WHOLE_CONTEST_LINE_LENGTH];
+  whole_contest_option_line(program, 16, line);
+  EXPECT_EQ(std::string(line), "Init sequence #1 = " + keys);
+  EXPECT_EQ(std::strlen(line), WHOLE_CONTEST_LINE_LENGTH - 1u);
+  whole_contest_option_line(program, 12, line);
+  EXPECT_EQ(std::string(line), "Trapped key #1 = F2: " + keys.substr(0, 4 * 16 + 3 * 2));
+  for (const int item : {0, 11, 19, 20}) {
+    whole_contest_option_line(program, item, line);
+    EXPECT_EQ(std::string(line), line_of(program, item));
+  }
+}
+
 // Whatever a contest-program file holds, every line ends within its 80
 // bytes, and a key list runs past 60 columns by one name and its separator
 // at most.

@@ -160,6 +160,21 @@ TEST_F(SelectionListTest, F2AndSpaceRedrawAndOpenNothing) {
   EXPECT_TRUE(select());
 }
 
+// The list was scrolled further than a shorter list needs: it shows its
+// last page, and nothing of files that are gone.
+TEST_F(SelectionListTest, AShorterListShowsNoEntryPastItsEnd) {
+  for (int i = 0; i < 10; ++i) write_file("P" + std::to_string(i) + ".TGM", program_file("Program " + std::to_string(i)));
+  menu_state.menu_top[2] = 6;
+  menu_state.menu_cursor[2] = 0;
+  press({"Down"});
+  EXPECT_FALSE(select());
+  EXPECT_EQ(entry(0), padded("CT 8.19 (CT.TGM)"));
+  EXPECT_EQ(entry(10), padded("Program 9 (P9.TGM)"));
+  EXPECT_EQ(entry(11), padded("<NEW CONTEST PROGRAM>"));
+  EXPECT_EQ(entry(12), std::string(48, ' '));
+  EXPECT_EQ(menu_state.menu_top[2] + menu_state.menu_cursor[2], 7) << "Down from the entry it stood on";
+}
+
 TEST_F(SelectionListTest, ABarBelowAShorterListMovesToItsLastEntry) {
   menu_state.menu_top[2] = 3;
   menu_state.menu_cursor[2] = 9;

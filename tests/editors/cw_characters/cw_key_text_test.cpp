@@ -78,5 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"EmptySequence", {}, KEY_SEQ_REF + 4, 10, ""}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
+// Any settings, not only the editor's working copy; the widest field of the
+// table still gives up where the whole text goes on.
+TEST(CwKeyTextOfSettingsTest, TheWholeOfTheLongestSequence) {
+  CwSettings settings{};
+  std::fill(std::begin(settings.key_sequences[9]), std::end(settings.key_sequences[9]), le_u16{{0x00, 0x74}});
+  std::string whole = "Ctrl-Right arrow";
+  for (int key = 1; key < KEY_SEQUENCE_LENGTH; ++key) whole += ",Ctrl-Right arrow";
+  EXPECT_EQ(whole.size(), CW_KEY_TEXT_WHOLE);
+  EXPECT_EQ(cw_key_text(settings, KEY_SEQ_REF + 9, CW_KEY_TEXT_WHOLE), whole);
+  EXPECT_STREQ(cw_key_text(settings, KEY_SEQ_REF + 9, 40), "<KEY-SEQ.>");
+  EXPECT_STREQ(cw_key_text(settings, KEY_SEQ_REF + 0, CW_KEY_TEXT_WHOLE), "");
+}
+
 }  // namespace
 }  // namespace keytune

@@ -1,0 +1,40 @@
+#include "tools/tgmtool/cw_settings_lines.h"
+
+#include <string>
+
+#include "config/morse_code.h"
+#include "editors/cw_characters/cw_grid.h"
+#include "editors/cw_characters/cw_key_text.h"
+
+namespace keytune::tgmtool {
+namespace {
+
+std::string key_text(const CwSettings& settings, std::uint16_t value) {
+  return cw_key_text(settings, value, CW_KEY_TEXT_WHOLE);
+}
+
+std::string table_code(int index) { return morse_to_text(static_cast<MorseCode>(FIRST_TABLE_CODE + index)); }
+
+}  // namespace
+
+void add_cw_settings_lines(const CwSettings& settings, std::vector<std::string>& lines) {
+  for (const auto& column : CW_GRID) {
+    for (const CwGridCell& cell : column) {
+      if (cell.kind != CwGridCell::TABLE_ENTRY) continue;
+      lines.push_back("CW-character " + table_code(cell.index) + " = " +
+                      key_text(settings, settings.cw_table[cell.index]));
+    }
+  }
+  for (int k = 0; k < USER_CW_CHAR_COUNT && settings.user_cw_chars[k].code != 0; ++k) {
+    const UserCwChar& user = settings.user_cw_chars[k];
+    lines.push_back("User-defined CW-character #" + std::to_string(k + 1) + " = " + morse_to_text(user.code) + " = " +
+                    key_text(settings, user.key));
+  }
+  for (int n = 0; n < KEY_SEQUENCE_COUNT; ++n) {
+    if (settings.key_sequences[n][0] == KEY_NONE) continue;
+    lines.push_back("Key sequence #" + std::to_string(n + 1) + " = " +
+                    key_text(settings, static_cast<std::uint16_t>(KEY_SEQ_REF + n)));
+  }
+}
+
+}  // namespace keytune::tgmtool

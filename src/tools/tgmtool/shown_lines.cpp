@@ -1,0 +1,44 @@
+#include "tools/tgmtool/shown_lines.h"
+
+#include "editors/contest_program/option_lines.h"
+#include "editors/global_options/option_lines.h"
+#include "tools/tgmtool/cw_settings_lines.h"
+
+namespace keytune::tgmtool {
+namespace {
+
+void add_global_option_lines(const GlobalOptions& options, bool program_specific, std::vector<std::string>& lines) {
+  for (int row = 0; row < GLOBAL_OPTION_ROWS; ++row) {
+    char line[MENU_ITEM_LENGTH];
+    global_option_line(options, row, program_specific, line);
+    lines.emplace_back(line);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> shown_lines(const GlobalOptions& options) {
+  std::vector<std::string> lines;
+  add_global_option_lines(options, false, lines);
+  add_cw_settings_lines(options.cw_settings, lines);
+  return lines;
+}
+
+std::vector<std::string> shown_lines(const ContestProgramConfig& program) {
+  std::vector<std::string> lines;
+  for (int item = 0; item < CONTEST_OPTION_ITEMS; ++item) {
+    char line[WHOLE_CONTEST_LINE_LENGTH];
+    whole_contest_option_line(program, item, line);
+    lines.emplace_back(line);
+  }
+  add_global_option_lines(program.program_options, true, lines);
+  const CwSettings& settings = program.program_options.cw_settings;
+  if (settings.cw_settings_default == 0) add_cw_settings_lines(settings, lines);
+  return lines;
+}
+
+std::vector<std::string> shown_lines(const OptionRecord& record) {
+  return std::visit([](const auto& r) { return shown_lines(r); }, record);
+}
+
+}  // namespace keytune::tgmtool

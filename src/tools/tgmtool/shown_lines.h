@@ -1,0 +1,21 @@
+#pragma once
+// The lines of `show`: every option as KEYTUNE's screens word it, one per
+// line, with every key of a key list. Lines are "label = value" in the
+// records' code page 437; a line without " = " is a heading.
+#include <string>
+#include <vector>
+
+#include "config/contest_program.h"
+#include "config/global_options.h"
+#include "tools/tgmtool/option_file.h"
+
+namespace keytune::tgmtool {
+
+// The 20 lines of the global options list, then the CW-character settings.
+std::vector<std::string> shown_lines(const GlobalOptions& options);
+// The 21 lines of the contest-program list, the program-specific global
+// options, and their CW-character settings when they are the program's own.
+std::vector<std::string> shown_lines(const ContestProgramConfig& program);
+std::vector<std::string> shown_lines(const OptionRecord& record);
+
+}  // namespace keytune::tgmtool
