@@ -86,8 +86,9 @@ BiosKey KeyMix::next(bool naming_a_file) {
   if (naming_a_file && queued_.empty() && pick(0, 1) == 0) type_file_name();
   if (queued_.empty()) {
     static const int COMMON = common_weight();
-    int choice = pick(0, COMMON + ESC_RUN_WEIGHT + ENTER_RUN_WEIGHT + DIGITS_WEIGHT + LETTER_WEIGHT + ORDINARY_WEIGHT +
-                             EXTENDED_WEIGHT - 1);
+    static constexpr int RUNS_AND_TEXTS = ESC_RUN_WEIGHT + ENTER_RUN_WEIGHT + UP_RUN_WEIGHT + MORSE_WEIGHT +
+                                          DIGITS_WEIGHT + LETTER_WEIGHT + ORDINARY_WEIGHT + EXTENDED_WEIGHT;
+    int choice = pick(0, COMMON + RUNS_AND_TEXTS - 1);
     for (const Weighted& entry : COMMON_KEYS) {
       if (choice < entry.weight) return entry.key;
       choice -= entry.weight;
