@@ -59,14 +59,7 @@ void show_option_list() {
   screen_state = ScreenState{};
   screen_state.colour_flag = 1;
   menu_state = MenuState{};
-  show_title(SCREEN_GLOBAL_OPTIONS);
-  set_print_colour(colour(COLOUR_HEADING));
-  screen_print(16, 5, "%.*s", static_cast<int>(OPTION_LIST_HEADING.size()), OPTION_LIST_HEADING.data());
-  for (std::size_t i = 0; i < OPTION_LIST_LINES.size(); ++i) {
-    const std::string_view line = OPTION_LIST_LINES[i];
-    std::snprintf(menu_items[i], MENU_ITEM_LENGTH, "%.*s", static_cast<int>(line.size()), line.data());
-  }
-  menu_setup(SCREEN_GLOBAL_OPTIONS, OPTION_LIST_LINES.size(), OPTION_LIST_BAR_WIDTH);
+  draw_option_list();
 }
 
 // The 20-item list screen with the bar on a visible row.

@@ -3,7 +3,12 @@
 // for the scrolling list that the dialog program shows and the benchmarks
 // measure.
 #include <array>
+#include <cstdio>
 #include <string_view>
+
+#include "tui/menu.h"
+#include "tui/screen.h"
+#include "tui/title.h"
 
 namespace keytune {
 
@@ -33,5 +38,17 @@ inline constexpr std::array<std::string_view, 20> OPTION_LIST_LINES = {
     "Default CW-speed = 28 wpm",
     "<THE CW-CHARACTER SETTINGS>",
 };
+
+// The list's screen with its heading and items, its menu set up to run.
+inline void draw_option_list() {
+  show_title(SCREEN_GLOBAL_OPTIONS);
+  set_print_colour(colour(COLOUR_HEADING));
+  screen_print(16, 5, "%.*s", static_cast<int>(OPTION_LIST_HEADING.size()), OPTION_LIST_HEADING.data());
+  for (std::size_t i = 0; i < OPTION_LIST_LINES.size(); ++i) {
+    const std::string_view line = OPTION_LIST_LINES[i];
+    std::snprintf(menu_items[i], MENU_ITEM_LENGTH, "%.*s", static_cast<int>(line.size()), line.data());
+  }
+  menu_setup(SCREEN_GLOBAL_OPTIONS, OPTION_LIST_LINES.size(), OPTION_LIST_BAR_WIDTH);
+}
 
 }  // namespace keytune

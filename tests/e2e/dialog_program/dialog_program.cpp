@@ -81,14 +81,7 @@ int open_five_windows(const char*) {
 }
 
 int run_option_list(const char*) {
-  show_title(SCREEN_GLOBAL_OPTIONS);
-  set_print_colour(colour(COLOUR_HEADING));
-  screen_print(16, 5, "%.*s", static_cast<int>(OPTION_LIST_HEADING.size()), OPTION_LIST_HEADING.data());
-  for (std::size_t i = 0; i < OPTION_LIST_LINES.size(); ++i) {
-    const std::string_view line = OPTION_LIST_LINES[i];
-    std::snprintf(menu_items[i], MENU_ITEM_LENGTH, "%.*s", static_cast<int>(line.size()), line.data());
-  }
-  menu_setup(SCREEN_GLOBAL_OPTIONS, OPTION_LIST_LINES.size(), OPTION_LIST_BAR_WIDTH);
+  draw_option_list();
   while (menu_run() != MENU_ESCAPE) {
   }
   return 0;
