@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "e2e/option_list_lines.h"
-#include "tui/title.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/screen_writer.h"
 #include "platform/terminal.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
+#include "tui/title.h"
 
 namespace keytune {
 namespace {
