@@ -4,7 +4,7 @@ PREFIX ?= /usr/local
 BUILD ?= build
 JOBS ?= $(shell nproc)
 # make fuzz: seconds per target, the targets, and the sanitizers (a long run
-# for many executions may leave out address).
+# for many executions may leave out address, or all with SANITIZERS=).
 SECONDS ?= 60
 FUZZERS ?= key_decoder screen_writer records save_name
 SANITIZERS ?= address,undefined
@@ -52,7 +52,7 @@ screenshots:
 fuzz:
 	scripts/bootstrap.sh fuzz
 	cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	  -DKEYTUNE_FUZZ=ON -DKEYTUNE_SANITIZE=ON -DKEYTUNE_SANITIZERS=$(SANITIZERS)
+	  -DKEYTUNE_FUZZ=ON -DKEYTUNE_SANITIZE=$(if $(SANITIZERS),ON,OFF) -DKEYTUNE_SANITIZERS=$(SANITIZERS)
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target keytune_fuzzers
 	scripts/run_fuzzers.sh $(BUILD)-fuzz $(SECONDS) $(FUZZERS)
 
