@@ -39,24 +39,22 @@ class Parameters {
   std::size_t length_ = 0;
 };
 
+void add_changes(Parameters& parameters, const Rendition& from, const Rendition& to) {
+  parameters.add_effect(from.bold, to.bold, 1, 22);
+  parameters.add_effect(from.blink, to.blink, 5, 25);
+  parameters.add_effect(from.reverse, to.reverse, 7, 27);
+  if (from.foreground != to.foreground) parameters.add(to.foreground);
+  if (from.background != to.background) parameters.add(to.background);
+}
+
 // The shorter of two ways from one look to the other: switching what
 // differs, or a reset followed by what the new look has.
 Parameters change_parameters(const Rendition& from, const Rendition& to) {
   Parameters changes;
-  changes.add_effect(from.bold, to.bold, 1, 22);
-  changes.add_effect(from.blink, to.blink, 5, 25);
-  changes.add_effect(from.reverse, to.reverse, 7, 27);
-  if (from.foreground != to.foreground) changes.add(to.foreground);
-  if (from.background != to.background) changes.add(to.background);
-
-  const Rendition plain;
+  add_changes(changes, from, to);
   Parameters reset;
   reset.add(0);
-  reset.add_effect(false, to.bold, 1, 22);
-  reset.add_effect(false, to.blink, 5, 25);
-  reset.add_effect(false, to.reverse, 7, 27);
-  if (to.foreground != plain.foreground) reset.add(to.foreground);
-  if (to.background != plain.background) reset.add(to.background);
+  add_changes(reset, Rendition{}, to);
   return reset.view().size() < changes.view().size() ? reset : changes;
 }
 

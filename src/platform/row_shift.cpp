@@ -14,10 +14,6 @@ using RowHashes = std::array<std::size_t, SCREEN_ROWS>;
 
 const std::uint16_t* row_cells(const TextMemory& cells, int row) { return cells.data() + row * SCREEN_COLUMNS; }
 
-bool same_row(const TextMemory& one, int one_row, const TextMemory& other, int other_row) {
-  return std::memcmp(row_cells(one, one_row), row_cells(other, other_row), SCREEN_COLUMNS * sizeof(std::uint16_t)) == 0;
-}
-
 RowHashes hashes_of(const TextMemory& cells) {
   RowHashes hashes;
   for (int row = 0; row < SCREEN_ROWS; ++row) {
@@ -31,6 +27,10 @@ RowHashes hashes_of(const TextMemory& cells) {
 constexpr int LEAST_ROWS_SPARED = 2;
 
 }  // namespace
+
+bool same_row(const TextMemory& one, int one_row, const TextMemory& other, int other_row) {
+  return std::memcmp(row_cells(one, one_row), row_cells(other, other_row), SCREEN_COLUMNS * sizeof(std::uint16_t)) == 0;
+}
 
 std::optional<RowShift> find_row_shift(const TextMemory& shown, const KnownRows& known, const TextMemory& wanted) {
   const RowHashes shown_hashes = hashes_of(shown);

@@ -29,30 +29,23 @@ using KnownRows = std::array<bool, SCREEN_ROWS>;
 // none unless that spares at least two. The region is never all 25 rows.
 std::optional<RowShift> find_row_shift(const TextMemory& shown, const KnownRows& known, const TextMemory& wanted);
 
-// Moves the rows of a whole screen of `cells` as the terminal moves them,
-// filling the rows left behind with `blank`.
-template <typename Cell>
-void shift_rows(std::span<Cell, SCREEN_CELLS> cells, const RowShift& shift, const Cell& blank) {
-  const auto row = [&](int index) { return cells.begin() + index * SCREEN_COLUMNS; };
+// Whether row `one_row` of `one` holds the same cells as row `other_row` of
+// `other`.
+bool same_row(const TextMemory& one, int one_row, const TextMemory& other, int other_row);
+
+// Moves the rows of a whole screen (of cells, or of one value a row) as the
+// terminal moves them, filling the rows left behind with `blank`.
+template <typename Value, std::size_t N>
+void shift_rows(std::span<Value, N> rows, const RowShift& shift, const Value& blank) {
+  static_assert(N % SCREEN_ROWS == 0);
+  constexpr std::size_t WIDTH = N / SCREEN_ROWS;
+  const auto row = [&](int index) { return rows.begin() + index * WIDTH; };
   if (shift.distance > 0) {
     std::copy(row(shift.top + shift.distance), row(shift.bottom + 1), row(shift.top));
     std::fill(row(shift.bottom + 1 - shift.distance), row(shift.bottom + 1), blank);
   } else {
     std::copy_backward(row(shift.top), row(shift.bottom + 1 + shift.distance), row(shift.bottom + 1));
     std::fill(row(shift.top), row(shift.top - shift.distance), blank);
-  }
-}
-
-// The same for one value a row.
-template <typename Value>
-void shift_rows(std::array<Value, SCREEN_ROWS>& rows, const RowShift& shift, const Value& blank) {
-  if (shift.distance > 0) {
-    std::copy(rows.begin() + shift.top + shift.distance, rows.begin() + shift.bottom + 1, rows.begin() + shift.top);
-    std::fill(rows.begin() + shift.bottom + 1 - shift.distance, rows.begin() + shift.bottom + 1, blank);
-  } else {
-    std::copy_backward(rows.begin() + shift.top, rows.begin() + shift.bottom + 1 + shift.distance,
-                       rows.begin() + shift.bottom + 1);
-    std::fill(rows.begin() + shift.top, rows.begin() + shift.top - shift.distance, blank);
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -28,11 +28,6 @@ auto row_of(Cells& cells, int row) {
   return std::span(cells).subspan(row * SCREEN_COLUMNS).template first<SCREEN_COLUMNS>();
 }
 
-bool same_row(const TextMemory& one, const TextMemory& other, int row) {
-  return std::memcmp(&one[row * SCREEN_COLUMNS], &other[row * SCREEN_COLUMNS], SCREEN_COLUMNS * sizeof(std::uint16_t)) ==
-         0;
-}
-
 std::optional<int> first_change(RowDrawings wanted, std::span<const Appearance, SCREEN_COLUMNS> shown) {
   for (int column = 0; column < SCREEN_COLUMNS; ++column) {
     if (wanted[column].appearance != shown[column]) return column;
@@ -41,16 +36,6 @@ std::optional<int> first_change(RowDrawings wanted, std::span<const Appearance, 
 }
 
 int display_index(Display display) { return display == Display::MONOCHROME ? 1 : 0; }
-
-void append_number(std::string& out, int number) {
-  char digits[4];
-  int length = 0;
-  do {
-    digits[length++] = static_cast<char>('0' + number % 10);
-    number /= 10;
-  } while (number > 0);
-  while (length > 0) out += digits[--length];
-}
 
 }  // namespace
 
@@ -91,14 +76,14 @@ void ScreenWriter::scroll(const RowShift& shift) {
   out_ += sgr_change(state_.pen, Rendition{});
   state_.pen = Rendition{};
   out_ += "\x1b[";
-  append_number(out_, shift.top + 1);
+  out_ += std::to_string(shift.top + 1);
   out_ += ';';
-  append_number(out_, shift.bottom + 1);
+  out_ += std::to_string(shift.bottom + 1);
   out_ += 'r';
   const int count = std::abs(shift.distance);
   if (caps_.scroll_by_count) {
     out_ += "\x1b[";
-    if (count > 1) append_number(out_, count);
+    if (count > 1) out_ += std::to_string(count);
     out_ += shift.distance > 0 ? 'S' : 'T';
   } else {
     // A line feed at the bottom of the region scrolls it up, a reverse
@@ -111,7 +96,7 @@ void ScreenWriter::scroll(const RowShift& shift) {
   state_.cursor = std::nullopt;
   shift_rows(std::span(shown_), shift, Appearance{BLANK_GLYPH, Rendition{}});
   shift_rows(std::span(presented_), shift, std::uint16_t{0});
-  shift_rows(known_, shift, false);
+  shift_rows(std::span(known_), shift, false);
 }
 
 void ScreenWriter::draw_row(const TextMemory& cells, int row, Display display) {
@@ -138,7 +123,7 @@ const std::string& ScreenWriter::render(const TextMemory& cells, int cursor_colu
   std::array<bool, SCREEN_ROWS> differs{};
   int differing = 0;
   for (int row = 0; row < SCREEN_ROWS; ++row) {
-    differs[row] = !known_[row] || !same_row(presented_, cells, row);
+    differs[row] = !known_[row] || !same_row(presented_, row, cells, row);
     differing += differs[row] ? 1 : 0;
   }
   const bool any_known = std::find(known_.begin(), known_.end(), true) != known_.end();
@@ -146,7 +131,7 @@ const std::string& ScreenWriter::render(const TextMemory& cells, int cursor_colu
     if (const std::optional<RowShift> shift = find_row_shift(presented_, known_, cells)) {
       scroll(*shift);
       for (int row = shift->top; row <= shift->bottom; ++row) {
-        differs[row] = !known_[row] || !same_row(presented_, cells, row);
+        differs[row] = !known_[row] || !same_row(presented_, row, cells, row);
       }
     }
   }
@@ -156,10 +141,9 @@ const std::string& ScreenWriter::render(const TextMemory& cells, int cursor_colu
     if (!differs[row]) continue;
     draw_row(cells, row, display);
     first_changes[row] = first_change(row_of(wanted_, row), row_of(shown_, row));
-    if (!first_changes[row]) {
-      std::copy_n(&cells[row * SCREEN_COLUMNS], SCREEN_COLUMNS, &presented_[row * SCREEN_COLUMNS]);
-      known_[row] = true;
-    }
+    // Drawn below when it shows a change, already right when not.
+    std::copy_n(&cells[row * SCREEN_COLUMNS], SCREEN_COLUMNS, &presented_[row * SCREEN_COLUMNS]);
+    known_[row] = true;
   }
 
   const CellPosition cursor{std::clamp(cursor_column, 0, SCREEN_COLUMNS - 1),
@@ -177,8 +161,6 @@ const std::string& ScreenWriter::render(const TextMemory& cells, int cursor_colu
       next = {first, wanted_[first.row * SCREEN_COLUMNS + first.column].appearance.rendition};
     }
     rows_.update(row, row_of(std::as_const(wanted_), row), row_of(shown_, row), state_, erasing, next, out_);
-    std::copy_n(&cells[row * SCREEN_COLUMNS], SCREEN_COLUMNS, &presented_[row * SCREEN_COLUMNS]);
-    known_[row] = true;
   }
   if (state_.line_drawing) {
     out_ += LEAVE_LINE_DRAWING;

@@ -109,7 +109,7 @@ TEST(ShiftRows, MovesTheRegionAndBlanksTheRowsLeftBehind) {
   shift_rows(std::span(down), RowShift{8, 20, -2}, make_cell(' ', 0));
   std::array<int, SCREEN_ROWS> row_lines{};
   for (int row = 0; row < SCREEN_ROWS; ++row) row_lines[row] = row;
-  shift_rows(row_lines, RowShift{8, 20, 2}, -1);
+  shift_rows(std::span(row_lines), RowShift{8, 20, 2}, -1);
 
   const auto first_cell = [](const TextMemory& cells, int row) { return cells[row * SCREEN_COLUMNS + 5]; };
   for (int row = 0; row < SCREEN_ROWS; ++row) {

@@ -44,13 +44,11 @@ void RealTerminal::check_size() {
     rows = size.ws_row;
   }
   const bool too_small = columns < SCREEN_COLUMNS || rows < SCREEN_ROWS;
-  if (too_small) {
-    show_size_message(columns, rows);
-  } else {
-    // A terminal may reset its scroll region, reflow or drop lines when its
-    // size changes, even while it reads a frame: the next one starts afresh.
-    writer_.invalidate();
-  }
+  if (too_small) show_size_message(columns, rows);
+  // A terminal may reset its scroll region, reflow or drop lines when its
+  // size changes, even while it reads a frame, and the size message covers
+  // the screen: the next frame starts afresh.
+  writer_.invalidate();
   too_small_ = too_small;
   frame_pending_ = has_frame_;
   flush();
@@ -67,7 +65,6 @@ void RealTerminal::show_size_message(int columns, int rows) {
   }
   send("\x1b[0m\x1b(B\x1b[H\x1b[2J");
   send(text);
-  writer_.invalidate();
 }
 
 // Frames are sent only when the program is about to wait, so that keys
@@ -88,11 +85,10 @@ void RealTerminal::flush() {
 }
 
 void RealTerminal::catch_up() {
-  if (session_.take_continued()) {
-    writer_.invalidate();
-    check_size();
-  }
-  if (session_.take_resize()) check_size();
+  // Both flags are taken, so that one new frame answers both.
+  const bool continued = session_.take_continued();
+  const bool resized = session_.take_resize();
+  if (continued || resized) check_size();
 }
 
 BiosKey RealTerminal::wait_key() {

@@ -209,7 +209,7 @@ TtySession::TtySession(int fd, std::string_view enter_alternate_screen, std::str
   if (state.alternate_screen) {
     state.enter.assign({enter_alternate_screen, ENTER_BYTES});
     state.restore.assign({RESTORE_BYTES, leave_alternate_screen});
-    state.leave_quickly.assign({RESTORE_BYTES, leave_alternate_screen});
+    state.leave_quickly = state.restore;
   } else {
     state.enter.assign({ENTER_BYTES});
     state.restore.assign({RESTORE_BYTES});
