@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -35,8 +34,7 @@ bool is_known_key(BiosKey key) {
   const unsigned character = key & 0xFF;
   const unsigned scan_code = key >> 8;
   if (character != 0) return scan_code == 0;
-  return scan_code != 0 && scan_code < keytune::EXTENDED_KEY_COUNT &&
-         std::strcmp(keytune::EXTENDED_KEY_NAMES[scan_code], "UNKN") != 0;
+  return scan_code != 0 && keytune::has_key_name(static_cast<keytune::KeyCode>(key));
 }
 
 // Takes every key that is ready, checking each.

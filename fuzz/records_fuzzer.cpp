@@ -36,7 +36,6 @@ namespace {
 using namespace keytune;
 
 constexpr const char* CONTEST_FILE = "FUZZ.TGM";
-constexpr std::size_t LONGEST_KEY_NAME = 16;
 constexpr std::size_t LONGEST_KEY_TEXT = 40;
 
 [[noreturn]] void fault(const char* what, long detail = 0) {

@@ -26,7 +26,6 @@ constexpr const char* NEW_LABEL = "New sequence: ";
 constexpr int WRAP_COLUMN = 70;
 // A wrapped row starts with a blank, under the labels' first letter.
 constexpr int CONTINUATION_COLUMN = 1;
-constexpr int LONGEST_KEY_NAME = 16;  // "Ctrl-Right arrow"
 
 // A key's name and the comma after it.
 using KeyText = std::array<char, LONGEST_KEY_NAME + 2>;

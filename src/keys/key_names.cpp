@@ -5,7 +5,7 @@
 namespace keytune {
 
 // clang-format off
-const char EXTENDED_KEY_NAMES[EXTENDED_KEY_COUNT][17] = {
+const char EXTENDED_KEY_NAMES[EXTENDED_KEY_COUNT][LONGEST_KEY_NAME + 1] = {
     "NONE", "UNKN", "UNKN",
     "NONE",  // Ctrl-2, the key that delivers the character code 0
     "UNKN", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN", "UNKN",
@@ -44,7 +44,7 @@ const char CONTROL_KEY_NAMES[CONTROL_KEY_COUNT][8] = {
 
 namespace {
 
-char key_name_buffer[17];
+char key_name_buffer[LONGEST_KEY_NAME + 1];
 
 }  // namespace
 
@@ -69,5 +69,7 @@ const char* key_name(KeyCode code) {
   key_name_buffer[3] = '\0';
   return key_name_buffer;
 }
+
+bool has_key_name(KeyCode code) { return std::strcmp(key_name(code), "UNKN") != 0; }
 
 }  // namespace keytune

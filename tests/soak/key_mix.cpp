@@ -1,6 +1,5 @@
 #include "soak/key_mix.h"
 
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -65,8 +64,8 @@ BiosKey KeyMix::any_extended_key() {
   if (pick(0, 9) == 0) return extended_key(static_cast<std::uint8_t>(pick(1, 255)));
   for (;;) {
     const int scan_code = pick(1, EXTENDED_KEY_COUNT - 1);
-    if (std::strcmp(EXTENDED_KEY_NAMES[scan_code], "UNKN") != 0)
-      return extended_key(static_cast<std::uint8_t>(scan_code));
+    const BiosKey key = extended_key(static_cast<std::uint8_t>(scan_code));
+    if (has_key_name(key)) return key;
   }
 }
 

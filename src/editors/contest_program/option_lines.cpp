@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t MENU_KEY_LIST_STOP = 60;
 constexpr std::size_t NO_KEY_LIST_STOP = WHOLE_CONTEST_LINE_LENGTH;
 // A stopped list runs past the menu's columns by one name and ", " at most.
-static_assert(MENU_KEY_LIST_STOP + 16 + 2 < MENU_ITEM_LENGTH);
+static_assert(MENU_KEY_LIST_STOP + LONGEST_KEY_NAME + 2 < MENU_ITEM_LENGTH);
 
 // A line, and where its key lists stop.
 struct Line : LineText<WHOLE_CONTEST_LINE_LENGTH> {

@@ -3,6 +3,7 @@
 // every option of a ContestProgramConfig, and the entry into its
 // program-specific global options.
 #include "config/contest_program.h"
+#include "keys/key_names.h"
 #include "tui/menu.h"
 
 namespace keytune {
@@ -10,8 +11,8 @@ namespace keytune {
 inline constexpr int CONTEST_OPTION_ITEMS = 21;
 
 // The longest line with every key of its list: "Init sequence #1 = " and
-// fifteen names of 16 characters with ", " between them.
-inline constexpr int WHOLE_CONTEST_LINE_LENGTH = 19 + 15 * 16 + 14 * 2 + 1;
+// fifteen of the longest key names with ", " between them.
+inline constexpr int WHOLE_CONTEST_LINE_LENGTH = 19 + 15 * static_cast<int>(LONGEST_KEY_NAME) + 14 * 2 + 1;
 
 // Builds the line of one item (0..20) into line; any other item gives an
 // empty line. A line may run past the 60 columns that the menu shows, by

@@ -12,12 +12,8 @@ namespace keytune {
 namespace {
 
 constexpr std::uint16_t LONGEST_FIELD = 40;
-constexpr std::size_t LONGEST_KEY_NAME = 16;
-static_assert(CW_KEY_TEXT_WHOLE == KEY_SEQUENCE_LENGTH * LONGEST_KEY_NAME + KEY_SEQUENCE_LENGTH - 1);
-// The text grows by one piece after the last length test: a comma and a key
-// name at most (a quoted run of the eight keys is shorter). No text is
-// longer than CW_KEY_TEXT_WHOLE.
-constexpr std::size_t BUFFER_SIZE = std::max<std::size_t>(LONGEST_FIELD + 1 + LONGEST_KEY_NAME, CW_KEY_TEXT_WHOLE) + 1;
+// No text is longer than CW_KEY_TEXT_WHOLE, whatever maxlen.
+constexpr std::size_t BUFFER_SIZE = CW_KEY_TEXT_WHOLE + 1;
 constexpr const char* TOO_LONG = "<KEY-SEQ.>";
 constexpr const char* UNKNOWN = "UNKNOWN";
 constexpr std::uint8_t FIRST_PRINTABLE = 32;
@@ -71,7 +67,7 @@ const char* sequence_text(std::span<const le_u16, KEY_SEQUENCE_LENGTH> sequence,
 const char* cw_key_text(const CwSettings& settings, std::uint16_t value, std::uint16_t maxlen) {
   if (value < KEY_SEQ_REF) return copied(key_name(value));
   if (!is_key_sequence_ref(value)) return copied(UNKNOWN);
-  return sequence_text(settings.key_sequences[value - KEY_SEQ_REF], std::min(maxlen, CW_KEY_TEXT_WHOLE));
+  return sequence_text(settings.key_sequences[value - KEY_SEQ_REF], maxlen);
 }
 
 const char* cw_key_text(std::uint16_t value, std::uint16_t maxlen) {

@@ -1,7 +1,6 @@
 #include "tools/tgmtool/findings.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "keys/key_names.h"
 
@@ -29,7 +28,7 @@ void FindingList::key(const void* field, const std::string& name, KeyCode code, 
     if (!after599_allowed) add(field, name, hex_word(code), "<AFTER599> is no key; only an init sequence holds it");
     return;
   }
-  if (std::strcmp(key_name(code), "UNKN") == 0) add(field, name, hex_word(code), "a key code without a name");
+  if (!has_key_name(code)) add(field, name, hex_word(code), "a key code without a name");
 }
 
 void FindingList::key_list(const le_u16* keys, std::size_t capacity, const std::string& name, bool after599_allowed) {
