@@ -103,7 +103,7 @@ void check_global_options_file(CheckState& state) {
 
 bool contest_program_file_exists() {
   for (const std::string& name : find_files("*.TGM")) {
-    if (name != GLOBAL_OPTIONS_FILE) return true;
+    if (!is_global_options_file(name)) return true;
   }
   return false;
 }

@@ -68,4 +68,6 @@ int contest_record_changed(const ContestProgramConfig& a, const ContestProgramCo
   return images_differ(a, b) ? 1 : 0;
 }
 
+bool is_global_options_file(std::string_view name) { return same_ignoring_case(name, GLOBAL_OPTIONS_FILE); }
+
 }  // namespace keytune

@@ -1,12 +1,18 @@
 #pragma once
 // The only code that touches the option files: whole records read from and
 // written to the current directory, with an error box for every failure.
+#include <string_view>
+
 #include "config/contest_program.h"
 #include "config/global_options.h"
 
 namespace keytune {
 
 inline constexpr const char* GLOBAL_OPTIONS_FILE = "USERCFG.TGM";
+
+// Whether a name, in any case, is that of the global options file: no
+// contest program is listed or saved under it.
+bool is_global_options_file(std::string_view name);
 
 // 0 loaded; 1 failed after an error box, destination unchanged.
 int load_global_options(GlobalOptions& destination);

@@ -29,10 +29,6 @@ std::string upper_ascii(std::string_view text) {
   return upper;
 }
 
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return upper_ascii(x) == upper_ascii(y); });
-}
-
 // A name of a file in the current directory and nowhere else.
 bool is_plain_name(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == name.npos;
@@ -275,6 +271,10 @@ bool file_exists(std::string_view name) {
 }
 
 bool is_dos_file_name(std::string_view name) { return is_dos_name(name); }
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, [](char x, char y) { return upper_ascii(x) == upper_ascii(y); });
+}
 
 std::vector<std::string> find_files(std::string_view pattern) {
   const std::string wanted = upper_ascii(pattern);

@@ -54,6 +54,10 @@ bool file_exists(std::string_view name);
 // characters, all from the DOS name set): the names the search shows.
 bool is_dos_file_name(std::string_view name);
 
+// Whether two names are the same name to DOS: equal but for the case of
+// their letters.
+bool same_ignoring_case(std::string_view a, std::string_view b);
+
 // Creates the file with the content, with the mode an ordinary create
 // gives. Fails with cannot_create, and changes nothing, where anything has
 // the name in any spelling, even when it appears while the file is being

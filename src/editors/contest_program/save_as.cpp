@@ -1,7 +1,5 @@
 #include "editors/contest_program/save_as.h"
 
-#include <strings.h>
-
 #include <cstring>
 
 #include "config/file_store.h"
@@ -17,11 +15,7 @@ void make_tgm_file_name(char* name) {
   std::strcpy(name + length, ".TGM");
 }
 
-// The list leaves out the global options file, so a contest program is
-// never saved over it.
-bool is_listable_file_name(const char* name) {
-  return is_dos_file_name(name) && strcasecmp(name, GLOBAL_OPTIONS_FILE) != 0;
-}
+bool is_listable_file_name(const char* name) { return is_dos_file_name(name) && !is_global_options_file(name); }
 
 std::uint16_t confirm_overwrite(char* name) {
   make_tgm_file_name(name);

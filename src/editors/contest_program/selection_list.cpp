@@ -52,7 +52,7 @@ int draw_list() {
   file_slots().assign(files.size() + 1, {});
   int count = 0;
   for (const std::string& file_name : files) {
-    if (file_name == GLOBAL_OPTIONS_FILE) continue;
+    if (is_global_options_file(file_name)) continue;
     if (list_file(file_name, count)) ++count;
   }
   std::snprintf(menu_items[static_cast<std::size_t>(count)], MENU_ITEM_LENGTH, "%s", "<NEW CONTEST PROGRAM>");

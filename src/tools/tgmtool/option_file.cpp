@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
+#include "config/file_store.h"
 #include "config/record_image.h"
 #include "platform/dos_files.h"
 #include "tools/tgmtool/file_in_folder.h"
 
 namespace keytune::tgmtool {
 namespace {
-
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-  const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-  return std::ranges::equal(a, b, [&](char x, char y) { return upper(x) == upper(y); });
-}
 
 template <typename Record>
 ReadResult read_record(std::string_view name, ReadOutcome& outcome, RecordKind kind) {
@@ -45,7 +41,7 @@ std::string_view kind_text(RecordKind kind) {
 }  // namespace
 
 std::optional<RecordKind> kind_by_name(std::string_view file_name) {
-  if (same_ignoring_case(file_name, GLOBAL_OPTIONS_NAME)) return RecordKind::global_options;
+  if (is_global_options_file(file_name)) return RecordKind::global_options;
   if (is_dos_file_name(file_name) && has_option_file_extension(file_name)) {
     return RecordKind::contest_program;
   }

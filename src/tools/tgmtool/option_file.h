@@ -15,8 +15,6 @@ using OptionRecord = std::variant<GlobalOptions, ContestProgramConfig>;
 
 enum class RecordKind { global_options, contest_program };
 
-inline constexpr const char* GLOBAL_OPTIONS_NAME = "USERCFG.TGM";
-
 // The kind a file name gives, as KEYTUNE sees its folder: USERCFG.TGM in
 // any case holds the global options, every other name its directory search
 // lists as *.TGM a contest program. Other names say nothing.
