@@ -50,5 +50,6 @@ constexpr bool is_key_sequence_ref(std::uint16_t value) {
 
 constexpr bool in_cw_table(MorseCode code) { return code >= FIRST_TABLE_CODE; }
 constexpr int cw_table_index(MorseCode code) { return code - FIRST_TABLE_CODE; }
+constexpr MorseCode cw_table_code(int index) { return static_cast<MorseCode>(FIRST_TABLE_CODE + index); }
 
 }  // namespace keytune

@@ -28,7 +28,7 @@ constexpr std::array<std::uint8_t, 74> cleared_codes(const std::array<MorseCode,
   std::array<std::uint8_t, 74> cleared{};
   std::size_t count = 0;
   for (int index = 0; index < CW_TABLE_ENTRIES; ++index) {
-    const auto code = static_cast<MorseCode>(FIRST_TABLE_CODE + index);
+    const MorseCode code = cw_table_code(index);
     const bool five_or_six_elements = code < 0xFFE0;
     const bool marker = index == SIX_DOTS_INDEX || index == DOTS_DASH_DOT_INDEX;
     const bool no_character = code >= MORSE_NO_ELEMENT;

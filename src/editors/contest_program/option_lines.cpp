@@ -116,10 +116,6 @@ constexpr OptionLine OPTION_LINES[CONTEST_OPTION_ITEMS] = {
     {"<CONTEST PROGRAM SPECIFIC 'GLOBAL OPTIONS'>", nullptr},
 };
 
-}  // namespace
-
-namespace {
-
 void build_line(const ContestProgramConfig& program, int item, Line& text) {
   if (item < 0 || item >= CONTEST_OPTION_ITEMS) return;
   const OptionLine& option = OPTION_LINES[item];

@@ -28,14 +28,12 @@ bool is_normal_entry(CwPosition position) {
          CW_GRID[position.g][position.r].kind == CwGridCell::TABLE_ENTRY;
 }
 
-MorseCode table_code(const CwGridCell& cell) { return static_cast<MorseCode>(FIRST_TABLE_CODE + cell.index); }
-
 void draw_normal_entry(CwPosition position) {
   const CwGridCell& cell = CW_GRID[position.g][position.r];
   const std::uint16_t value = *cw_grid_value(cell, cw_editor.working_copy);
   screen_print(static_cast<std::int16_t>(cw_window_column(position)),
                static_cast<std::int16_t>(cw_window_row(position)), "%*s = ~%c%-10.10s", cw_label_width(position.g),
-               morse_to_text(table_code(cell)), colour(COLOUR_VALUE), cw_key_text(value, VALUE_FIELD));
+               morse_to_text(cw_table_code(cell.index)), colour(COLOUR_VALUE), cw_key_text(value, VALUE_FIELD));
 }
 
 void draw_normal_entries() {

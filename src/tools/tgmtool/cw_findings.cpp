@@ -9,7 +9,6 @@
 namespace keytune::tgmtool {
 namespace {
 
-constexpr int LONGEST_NORMAL_CODE = 4;  // every code of up to four elements is a normal character
 constexpr int SHORTEST_ALL_DOTS_ERROR = 7;
 
 std::string code_text(MorseCode code) {
@@ -44,7 +43,7 @@ void add_code_findings(const CwSettings& settings, int k, const std::string& nam
     problem = "no Morse code: it has no separator bit";
   } else if (length == 0) {
     problem = "a Morse code of no element";
-  } else if (length <= LONGEST_NORMAL_CODE || is_normal_cw_code(code)) {
+  } else if (is_normal_cw_code(code)) {
     problem = "a normal character, which the table holds itself";
   } else if (length >= SHORTEST_ALL_DOTS_ERROR && all_dots(code)) {
     problem = "all dots: the code of an error";
@@ -63,7 +62,7 @@ void add_cw_findings(const CwSettings& settings, const std::string& prefix, Find
   for (const auto& column : CW_GRID) {
     for (const CwGridCell& cell : column) {
       if (cell.kind != CwGridCell::TABLE_ENTRY) continue;
-      const std::string code = morse_to_text(static_cast<MorseCode>(FIRST_TABLE_CODE + cell.index));
+      const std::string code = morse_to_text(cw_table_code(cell.index));
       add_value_findings(settings.cw_table[cell.index], prefix + "cw_table[" + code + "]", settings, list);
     }
   }

@@ -13,7 +13,7 @@ std::string key_text(const CwSettings& settings, std::uint16_t value) {
   return cw_key_text(settings, value, CW_KEY_TEXT_WHOLE);
 }
 
-std::string table_code(int index) { return morse_to_text(static_cast<MorseCode>(FIRST_TABLE_CODE + index)); }
+std::string table_code(int index) { return morse_to_text(cw_table_code(index)); }
 
 }  // namespace
 

@@ -204,7 +204,7 @@ class JsonReader {
   }
 
   [[noreturn]] void fail(const Place& at, const std::string& message) const {
-    throw JsonFieldError(line_of(at.pointer), at.path, message);
+    throw JsonFieldError(line_of(json_, at.pointer), at.path, message);
   }
 
  private:
@@ -232,7 +232,7 @@ class JsonReader {
     Level& level = levels_.back();
     const auto found = level.json->find(std::string(name));
     if (found == level.json->end()) {
-      throw JsonFieldError(line_of(level.place.pointer), place(name).path, "missing");
+      throw JsonFieldError(line_of(json_, level.place.pointer), place(name).path, "missing");
     }
     level.used.insert(std::string(name));
     return *found;
@@ -302,16 +302,6 @@ class JsonReader {
     }
   }
 
-  int line_of(std::string pointer) const {
-    for (;;) {
-      const auto found = json_.lines.find(pointer);
-      if (found != json_.lines.end()) return found->second;
-      const std::size_t slash = pointer.rfind('/');
-      if (slash == std::string::npos) return 1;
-      pointer.resize(slash);
-    }
-  }
-
   std::size_t offset_of(const void* field) const {
     return static_cast<std::size_t>(static_cast<const std::byte*>(field) - start_);
   }
@@ -373,8 +363,7 @@ ImportedFields import_fields(const LinedJson& json) {
     import_record<ContestProgramConfig>(json, out,
                                         [](JsonReader& r, ContestProgramConfig& p) { contest_program_fields(r, p); });
   } else {
-    const auto line = json.lines.find(member_pointer("", RECORD_MEMBER));
-    throw JsonFieldError(line == json.lines.end() ? 1 : line->second, std::string(RECORD_MEMBER),
+    throw JsonFieldError(line_of(json, member_pointer("", RECORD_MEMBER)), std::string(RECORD_MEMBER),
                          "\"" + record.get<std::string>() + "\" is no record; \"" + std::string(GLOBAL_OPTIONS_RECORD) +
                              "\" or \"" + std::string(CONTEST_PROGRAM_RECORD) + "\"");
   }
@@ -386,16 +375,12 @@ OptionRecord record_from_json(const LinedJson& json) {
   const auto unused = json.document.find(std::string(UNUSED_MEMBER));
   if (unused == json.document.end()) return imported.record;
 
-  const auto line_of = [&](const std::string& pointer) {
-    const auto found = json.lines.find(pointer);
-    return found == json.lines.end() ? 1 : found->second;
-  };
   const std::string pointer = member_pointer("", UNUSED_MEMBER);
-  if (!unused->is_object()) throw JsonFieldError(line_of(pointer), std::string(UNUSED_MEMBER), "not an object");
+  if (!unused->is_object()) throw JsonFieldError(line_of(json, pointer), std::string(UNUSED_MEMBER), "not an object");
   std::span<std::byte> bytes =
       std::visit([](auto& r) { return std::span<std::byte>(image_bytes(r)); }, imported.record);
   for (const auto& [path, value] : unused->items()) {
-    const int line = line_of(member_pointer(pointer, path));
+    const int line = line_of(json, member_pointer(pointer, path));
     const std::string field = std::string(UNUSED_MEMBER) + "[" + path + "]";
     const auto region = imported.unused_regions.find(path);
     if (region == imported.unused_regions.end()) {

@@ -145,4 +145,14 @@ LinedJson parse_lined_json(std::string_view text) {
   return lined;
 }
 
+int line_of(const LinedJson& json, std::string pointer) {
+  for (;;) {
+    const auto found = json.lines.find(pointer);
+    if (found != json.lines.end()) return found->second;
+    const std::size_t slash = pointer.rfind('/');
+    if (slash == std::string::npos) return 1;
+    pointer.resize(slash);
+  }
+}
+
 }  // namespace keytune::tgmtool

@@ -29,4 +29,8 @@ LinedJson parse_lined_json(std::string_view text);
 std::string member_pointer(const std::string& pointer, std::string_view name);
 std::string element_pointer(const std::string& pointer, std::size_t index);
 
+// The line of the value at the pointer, or of the nearest value above it
+// that has one; 1 when none has.
+int line_of(const LinedJson& json, std::string pointer);
+
 }  // namespace keytune::tgmtool

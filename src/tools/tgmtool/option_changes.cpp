@@ -4,10 +4,10 @@
 #include <string_view>
 #include <utility>
 
+#include "tools/tgmtool/shown_lines.h"
+
 namespace keytune::tgmtool {
 namespace {
-
-constexpr std::string_view SEPARATOR = " = ";
 
 struct Option {
   std::string label;
@@ -17,9 +17,9 @@ struct Option {
 std::vector<Option> options_of(const std::vector<std::string>& lines) {
   std::vector<Option> options;
   for (const std::string& line : lines) {
-    const std::size_t separator = line.find(SEPARATOR);
-    if (separator == std::string::npos) continue;
-    options.push_back({line.substr(0, separator), line.substr(separator + SEPARATOR.size())});
+    if (const std::optional<ShownOption> option = split_shown_line(line)) {
+      options.push_back({std::string(option->label), std::string(option->value)});
+    }
   }
   return options;
 }

@@ -48,18 +48,14 @@ inline constexpr std::uint16_t CQ_PARTS_LARGEST = 0xF;
 // The number type a field stores.
 template <typename Word>
 struct StoredType {
-  using type = std::remove_const_t<Word>;
+  using type = Word;
 };
 template <typename Value>
 struct StoredType<LittleEndian16<Value>> {
   using type = Value;
 };
-template <typename Value>
-struct StoredType<const LittleEndian16<Value>> {
-  using type = Value;
-};
 template <typename Word>
-using Stored = typename StoredType<Word>::type;
+using Stored = typename StoredType<std::remove_const_t<Word>>::type;
 
 inline constexpr ValueName MONITOR_TYPES[] = {{0, "MONO"}, {1, "COLOR"}};
 inline constexpr ValueName DETECTION[] = {{0, "OFF"}, {1, "ON"}};

@@ -19,12 +19,11 @@ int show_command(const std::vector<std::string>& files, const Output& output) {
     if (files.size() > 1) output.out << (shown_before ? "\n" : "") << output.style.heading(file + ":") << '\n';
     shown_before = true;
     for (const std::string& line : shown_lines(read.record)) {
-      const std::size_t separator = line.find(" = ");
-      if (separator == std::string::npos) {
-        output.out << utf8_text(line) << '\n';
+      if (const std::optional<ShownOption> option = split_shown_line(line)) {
+        output.out << utf8_text(option->label) << SHOWN_SEPARATOR << output.style.value(utf8_text(option->value))
+                   << '\n';
       } else {
-        output.out << utf8_text(line.substr(0, separator + 3))
-                   << output.style.value(utf8_text(line.substr(separator + 3))) << '\n';
+        output.out << utf8_text(line) << '\n';
       }
     }
   }

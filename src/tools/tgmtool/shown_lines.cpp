@@ -41,4 +41,10 @@ std::vector<std::string> shown_lines(const OptionRecord& record) {
   return std::visit([](const auto& r) { return shown_lines(r); }, record);
 }
 
+std::optional<ShownOption> split_shown_line(std::string_view line) {
+  const std::size_t separator = line.find(SHOWN_SEPARATOR);
+  if (separator == std::string_view::npos) return std::nullopt;
+  return ShownOption{line.substr(0, separator), line.substr(separator + SHOWN_SEPARATOR.size())};
+}
+
 }  // namespace keytune::tgmtool
