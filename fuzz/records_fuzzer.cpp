@@ -29,6 +29,7 @@
 #include "editors/global_options/option_lines.h"
 #include "keys/key_names.h"
 #include "platform/terminal.h"
+#include "support/record_bytes.h"
 #include "support/scripted_terminal.h"
 
 namespace {
@@ -111,12 +112,6 @@ void write_image(const char* name, std::span<const std::byte> image) {
 std::string file_content(const char* name) {
   std::ifstream file(name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-template <typename Record>
-std::string image_string(const Record& record) {
-  const auto bytes = image_bytes(record);
-  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 // Saves the record as read and reads it back. The file is the record with

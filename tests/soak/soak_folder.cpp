@@ -1,10 +1,10 @@
 #include "soak/soak_folder.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -13,17 +13,12 @@
 #include "config/contest_program.h"
 #include "config/global_options.h"
 #include "config/record_image.h"
+#include "support/record_bytes.h"
 
 namespace keytune::soak {
 namespace {
 
 namespace fs = std::filesystem;
-
-template <typename Record>
-std::string bytes_of(const Record& record) {
-  const auto bytes = image_bytes(record);
-  return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
 
 std::string random_bytes(std::mt19937& random, std::size_t size) {
   std::string bytes(size, '\0');
@@ -40,7 +35,7 @@ std::string random_contest_program(std::mt19937& random, int number) {
     record.replace(0, name.size() + 1, name + '\0');
   }
   if (random() % 3 == 0) {
-    const std::string settings = bytes_of(DEFAULT_GLOBAL_OPTIONS).substr(offsetof(GlobalOptions, cw_settings));
+    const std::string settings = image_string(DEFAULT_GLOBAL_OPTIONS).substr(offsetof(GlobalOptions, cw_settings));
     record.replace(offsetof(ContestProgramConfig, program_options) + offsetof(GlobalOptions, cw_settings),
                    settings.size(), settings);
   }
@@ -54,8 +49,8 @@ void write(const std::string& name, const std::string& content) {
 }
 
 void put_default_files() {
-  write("USERCFG.TGM", bytes_of(DEFAULT_GLOBAL_OPTIONS));
-  write("CT.TGM", bytes_of(DEFAULT_CONTEST_PROGRAM));
+  write("USERCFG.TGM", image_string(DEFAULT_GLOBAL_OPTIONS));
+  write("CT.TGM", image_string(DEFAULT_CONTEST_PROGRAM));
 }
 
 void put_random_records(std::mt19937& random) {
@@ -73,8 +68,8 @@ void put_random_records(std::mt19937& random) {
 // Files cut short, too long or empty, entries the search passes over, and
 // links, one kind of damage or several.
 void put_damaged_files(std::mt19937& random) {
-  const std::string options = bytes_of(DEFAULT_GLOBAL_OPTIONS);
-  const std::string program = bytes_of(DEFAULT_CONTEST_PROGRAM);
+  const std::string options = image_string(DEFAULT_GLOBAL_OPTIONS);
+  const std::string program = image_string(DEFAULT_CONTEST_PROGRAM);
   switch (random() % 4) {
     case 0: write("USERCFG.TGM", options.substr(0, random() % options.size())); break;
     case 1: write("USERCFG.TGM", options + random_bytes(random, 1 + random() % 100)); break;
@@ -95,11 +90,11 @@ void put_damaged_files(std::mt19937& random) {
 
 // More programs than the list shows at once, and more than it holds.
 void put_many_programs(std::mt19937& random) {
-  write("USERCFG.TGM", bytes_of(DEFAULT_GLOBAL_OPTIONS));
+  write("USERCFG.TGM", image_string(DEFAULT_GLOBAL_OPTIONS));
   const int count = 14 + static_cast<int>(random() % 60);
   for (int number = 0; number < count; ++number) {
     write("P" + std::to_string(number) + ".TGM",
-          random() % 4 == 0 ? random_contest_program(random, number) : bytes_of(DEFAULT_CONTEST_PROGRAM));
+          random() % 4 == 0 ? random_contest_program(random, number) : image_string(DEFAULT_CONTEST_PROGRAM));
   }
 }
 
@@ -125,11 +120,7 @@ const char* folder_name(FolderKind kind) {
   return "?";
 }
 
-SoakFolder::SoakFolder(FolderKind kind, std::mt19937& random) : previous_(fs::current_path()) {
-  std::string pattern = (fs::temp_directory_path() / "keytune-soak-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::system_error(errno, std::generic_category(), "mkdtemp");
-  path_ = pattern;
-  fs::current_path(path_);
+SoakFolder::SoakFolder(FolderKind kind, std::mt19937& random) {
   switch (kind) {
     case FolderKind::DEFAULT_FILES: put_default_files(); break;
     case FolderKind::RANDOM_RECORDS: put_random_records(random); break;
@@ -137,12 +128,6 @@ SoakFolder::SoakFolder(FolderKind kind, std::mt19937& random) : previous_(fs::cu
     case FolderKind::EMPTY: break;
     case FolderKind::MANY_PROGRAMS: put_many_programs(random); break;
   }
-}
-
-SoakFolder::~SoakFolder() {
-  std::error_code ignored;
-  fs::current_path(previous_, ignored);
-  fs::remove_all(path_, ignored);
 }
 
 FolderContent folder_content() {

@@ -4,10 +4,11 @@
 // short or too long, names the search must pass over, no files at all); and
 // what a folder holds, to tell what a key changed.
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <random>
 #include <string>
+
+#include "support/scratch_directory.h"
 
 namespace keytune::soak {
 
@@ -24,13 +25,9 @@ using FolderContent = std::map<std::string, std::string>;
 class SoakFolder {
  public:
   SoakFolder(FolderKind kind, std::mt19937& random);
-  ~SoakFolder();
-  SoakFolder(const SoakFolder&) = delete;
-  SoakFolder& operator=(const SoakFolder&) = delete;
 
  private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
+  testing::ScratchDirectory folder_;
 };
 
 // Every entry of the current directory, hidden ones included.

@@ -6,6 +6,9 @@
 
 #include "app/program.h"
 #include "app/program_state.h"
+#include "config/contest_program.h"
+#include "config/file_store.h"
+#include "config/global_options.h"
 #include "keys/key_code.h"
 #include "keys/key_names.h"
 #include "platform/dos_files.h"
@@ -21,14 +24,10 @@ namespace {
 constexpr int MOST_KEYS_TO_LEAVE = 80;
 constexpr unsigned FAULTS_CHANGE_ONE_IN = 40;  // key waits
 constexpr std::size_t RECENT_KEYS = 24;
-constexpr std::size_t GLOBAL_OPTIONS_SIZE = 645;
-constexpr std::size_t CONTEST_PROGRAM_SIZE = 869;
-
-bool is_extended(BiosKey key) { return (key & 0xFF) == 0; }
 
 // The questions with a default of yes take every key but N (and Esc where
 // it cancels); an extended key answers nothing and the question stays.
-bool agrees_by_default(BiosKey key) { return !is_extended(key) && key != 'n' && key != 'N' && key != KEY_ESC; }
+bool agrees_by_default(BiosKey key) { return !is_extended_key(key) && key != 'n' && key != 'N' && key != KEY_ESC; }
 bool agrees_only_with_y(BiosKey key) { return key == 'y' || key == 'Y'; }
 
 // What Esc-and-no sends at a wait: out of every dialog without saving.
@@ -41,11 +40,6 @@ BiosKey leaving_key(Prompt prompt) {
     case Prompt::KEY_CAPTURE: return KEY_CTRL_C;
     default: return KEY_ESC;
   }
-}
-
-std::string upper_case(std::string name) {
-  for (char& c : name) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-  return name;
 }
 
 std::uint32_t run_seed(std::uint32_t seed, std::uint64_t run) {
@@ -131,7 +125,7 @@ class Run {
     file_faults = FileFaults{};
     switch (random_() % 8) {
       case 0: file_faults.fail_create = true; break;
-      case 1: file_faults.fail_write_after_bytes = static_cast<long>(random_() % CONTEST_PROGRAM_SIZE); break;
+      case 1: file_faults.fail_write_after_bytes = static_cast<long>(random_() % sizeof(ContestProgramConfig)); break;
       case 2: file_faults.fail_sync = true; break;
       case 3: file_faults.fail_rename = true; break;
       case 4: file_faults.noreplace_rename_unsupported = true; break;
@@ -152,9 +146,9 @@ class Run {
       const auto before = files_.find(name);
       if (before != files_.end() && before->second == content) continue;
       if (name.starts_with(".")) fail("a hidden file stayed: " + name);
-      const bool options = upper_case(name) == "USERCFG.TGM";
+      const bool options = is_global_options_file(name);
       if (!allows_writing()) fail(name + " changed without a yes");
-      if (content.size() != (options ? GLOBAL_OPTIONS_SIZE : CONTEST_PROGRAM_SIZE)) {
+      if (content.size() != (options ? sizeof(GlobalOptions) : sizeof(ContestProgramConfig))) {
         fail(name + " is not a whole record: " + std::to_string(content.size()) + " bytes");
       }
       ++totals_.files_written;
