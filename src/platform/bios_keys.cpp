@@ -25,7 +25,8 @@ std::optional<BiosKey> alt_key(char character) {
     if (at != std::string_view::npos) return extended_key(static_cast<std::uint8_t>(row.first_scan + at));
   }
   if (character == '0') return extended_key(scan::ALT_1 + 9);
-  if (character >= '1' && character <= '9') return extended_key(static_cast<std::uint8_t>(scan::ALT_1 + character - '1'));
+  if (character >= '1' && character <= '9')
+    return extended_key(static_cast<std::uint8_t>(scan::ALT_1 + character - '1'));
   if (character == '-') return extended_key(scan::ALT_HYPHEN);
   if (character == '=') return extended_key(scan::ALT_EQUALS);
   return std::nullopt;

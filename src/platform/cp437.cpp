@@ -5,6 +5,7 @@
 namespace keytune {
 namespace {
 
+// clang-format off
 constexpr std::array<std::string_view, 256> GLYPHS = {
     " ", "☺", "☻", "♥", "♦", "♣", "♠", "•", "◘", "○", "◙", "♂", "♀", "♪", "♫", "☼",
     "►", "◄", "↕", "‼", "¶", "§", "▬", "↨", "↑", "↓", "→", "←", "∟", "↔", "▲", "▼",
@@ -23,6 +24,7 @@ constexpr std::array<std::string_view, 256> GLYPHS = {
     "α", "ß", "Γ", "π", "Σ", "σ", "µ", "τ", "Φ", "Θ", "Ω", "δ", "∞", "φ", "ε", "∩",
     "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈", "°", "∙", "·", "√", "ⁿ", "²", "■", "\u00a0",
 };
+// clang-format on
 
 // Decodes the one UTF-8 sequence that each glyph is.
 constexpr char32_t code_point_of(std::string_view utf8) {

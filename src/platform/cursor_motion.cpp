@@ -29,20 +29,26 @@ struct ByteCount {
 
 template <typename Text>
 Text literal(std::string_view text) {
-  if constexpr (std::is_same_v<Text, ByteCount>) return {text.size()};
-  else return Text(text);
+  if constexpr (std::is_same_v<Text, ByteCount>)
+    return {text.size()};
+  else
+    return Text(text);
 }
 
 template <typename Text>
 Text number(int value) {
-  if constexpr (std::is_same_v<Text, ByteCount>) return {value < 10 ? 1u : value < 100 ? 2u : 3u};
-  else return std::to_string(value);
+  if constexpr (std::is_same_v<Text, ByteCount>)
+    return {value < 10 ? 1u : value < 100 ? 2u : 3u};
+  else
+    return std::to_string(value);
 }
 
 template <typename Text>
 Text repeated(int count, char byte) {
-  if constexpr (std::is_same_v<Text, ByteCount>) return {static_cast<std::size_t>(count)};
-  else return Text(static_cast<std::size_t>(count), byte);
+  if constexpr (std::is_same_v<Text, ByteCount>)
+    return {static_cast<std::size_t>(count)};
+  else
+    return Text(static_cast<std::size_t>(count), byte);
 }
 
 template <typename Text, typename... Parts>
@@ -142,8 +148,9 @@ const RowMoveSizes ROW_MOVE_SIZES;
 void cursor_motion_sizes_along(int row, CellPosition to, std::span<int> sizes) {
   const int absolute_size = static_cast<int>(absolute<ByteCount>(to).size());
   const int down = to.row - row;
-  const int vertical_size =
-      down < 0 ? static_cast<int>(csi<ByteCount>(-down, 'A').size()) : down > 0 ? static_cast<int>(csi<ByteCount>(down, 'B').size()) : 0;
+  const int vertical_size = down < 0   ? static_cast<int>(csi<ByteCount>(-down, 'A').size())
+                            : down > 0 ? static_cast<int>(csi<ByteCount>(down, 'B').size())
+                                       : 0;
   const bool line_feeds = down > 0 && down <= MAX_LINE_FEEDS;
   const int line_feed_size = line_feeds ? down + ROW_MOVE_SIZES.relative(0, to.column) : 0;
   const int columns = static_cast<int>(sizes.size()) - 1;

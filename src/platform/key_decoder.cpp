@@ -20,10 +20,12 @@ constexpr BiosKey BACKSPACE_KEY = 8;
 constexpr std::size_t MAX_SEQUENCE_BODY = 64;
 
 // The keys a terminal reports by escape sequence, apart from the keypad.
+// clang-format off
 enum class Key : std::uint8_t {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
   Up, Down, Right, Left, Home, End, Insert, Delete, PageUp, PageDown, Tab,
 };
+// clang-format on
 
 constexpr KeyModifiers NONE{};
 constexpr KeyModifiers SHIFT{.shift = true};
@@ -80,6 +82,7 @@ struct FinalKey {
   KeyModifiers implied;
 };
 
+// clang-format off
 constexpr FinalKey CSI_FINALS[] = {
     {'A', Key::Up, NONE},     {'B', Key::Down, NONE},  {'C', Key::Right, NONE}, {'D', Key::Left, NONE},
     {'H', Key::Home, NONE},   {'F', Key::End, NONE},   {'P', Key::F1, NONE},    {'Q', Key::F2, NONE},
@@ -95,6 +98,7 @@ constexpr FinalKey SS3_FINALS[] = {
     // rxvt: Ctrl with the arrows
     {'a', Key::Up, CTRL},   {'b', Key::Down, CTRL},  {'c', Key::Right, CTRL}, {'d', Key::Left, CTRL},
 };
+// clang-format on
 
 // The keypad in application mode: SS3 and a final byte per key.
 constexpr std::string_view KEYPAD_FINALS = "jklmnopqrstuvwxyMX";
@@ -109,13 +113,13 @@ struct NumberedKey {
   KeyModifiers implied;
 };
 constexpr NumberedKey NUMBERED_KEYS[] = {
-    {1, Key::Home, NONE},     {2, Key::Insert, NONE},    {3, Key::Delete, NONE},  {4, Key::End, NONE},
-    {5, Key::PageUp, NONE},   {6, Key::PageDown, NONE},  {7, Key::Home, NONE},    {8, Key::End, NONE},
-    {11, Key::F1, NONE},      {12, Key::F2, NONE},       {13, Key::F3, NONE},     {14, Key::F4, NONE},
-    {15, Key::F5, NONE},      {17, Key::F6, NONE},       {18, Key::F7, NONE},     {19, Key::F8, NONE},
-    {20, Key::F9, NONE},      {21, Key::F10, NONE},      {23, Key::F1, SHIFT},    {24, Key::F2, SHIFT},
-    {25, Key::F3, SHIFT},     {26, Key::F4, SHIFT},      {28, Key::F5, SHIFT},    {29, Key::F6, SHIFT},
-    {31, Key::F7, SHIFT},     {32, Key::F8, SHIFT},      {33, Key::F9, SHIFT},    {34, Key::F10, SHIFT},
+    {1, Key::Home, NONE},   {2, Key::Insert, NONE},   {3, Key::Delete, NONE}, {4, Key::End, NONE},
+    {5, Key::PageUp, NONE}, {6, Key::PageDown, NONE}, {7, Key::Home, NONE},   {8, Key::End, NONE},
+    {11, Key::F1, NONE},    {12, Key::F2, NONE},      {13, Key::F3, NONE},    {14, Key::F4, NONE},
+    {15, Key::F5, NONE},    {17, Key::F6, NONE},      {18, Key::F7, NONE},    {19, Key::F8, NONE},
+    {20, Key::F9, NONE},    {21, Key::F10, NONE},     {23, Key::F1, SHIFT},   {24, Key::F2, SHIFT},
+    {25, Key::F3, SHIFT},   {26, Key::F4, SHIFT},     {28, Key::F5, SHIFT},   {29, Key::F6, SHIFT},
+    {31, Key::F7, SHIFT},   {32, Key::F8, SHIFT},     {33, Key::F9, SHIFT},   {34, Key::F10, SHIFT},
 };
 
 // Final bytes of the numbered family: xterm's '~', and rxvt's suffixes for
@@ -132,9 +136,7 @@ DecodeStep produce(std::size_t length, std::optional<BiosKey> key) { return {len
 
 // What a sequence cut off at the end of the input comes to: wait for the
 // rest, or swallow it when none will come.
-DecodeStep cut_off(std::string_view input, bool complete) {
-  return complete ? swallow(input.size()) : wait_for_more();
-}
+DecodeStep cut_off(std::string_view input, bool complete) { return complete ? swallow(input.size()) : wait_for_more(); }
 
 unsigned char byte_at(std::string_view input, std::size_t index) { return static_cast<unsigned char>(input[index]); }
 

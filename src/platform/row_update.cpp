@@ -255,7 +255,7 @@ class RowUpdater::Planner {
   }
 
   int row_ = 0;
-  int low_ = 0;   // the columns weighed: [low_, high_)
+  int low_ = 0;  // the columns weighed: [low_, high_)
   int high_ = 0;
   int sets_ = 1;  // character sets the row may be in: ASCII, and line drawing where it is used
   const CellDrawing* wanted_ = nullptr;
@@ -265,9 +265,10 @@ class RowUpdater::Planner {
   std::vector<int> pen_changes_;        // SGR bytes from one pen to another, NONE until weighed
   std::vector<int> onward_pen_change_;  // SGR bytes from each pen to the next stop's
   std::array<int, SCREEN_COLUMNS> pen_of_{};
-  std::array<int, SCREEN_COLUMNS + 1> next_changed_{};    // the first changed cell from a column on
-  std::array<int, SCREEN_COLUMNS + 1> blank_run_end_{};   // past the erasable blanks like the one at a column
-  std::array<int, SCREEN_COLUMNS + 1> next_stretch_end_{};  // the first column from one on that ends a stretch of changed cells
+  std::array<int, SCREEN_COLUMNS + 1> next_changed_{};   // the first changed cell from a column on
+  std::array<int, SCREEN_COLUMNS + 1> blank_run_end_{};  // past the erasable blanks like the one at a column
+  // The first column from one on that ends a stretch of changed cells.
+  std::array<int, SCREEN_COLUMNS + 1> next_stretch_end_{};
   std::array<int, SCREEN_COLUMNS + 1> onward_motions_{};  // to the next stop, from each column or an unknown place
   std::vector<Step> steps_;                               // the cheapest way into each state
   Step finish_;

@@ -149,8 +149,8 @@ const std::string& ScreenWriter::render(const TextMemory& cells, int cursor_colu
   const CellPosition cursor{std::clamp(cursor_column, 0, SCREEN_COLUMNS - 1),
                             std::clamp(cursor_row, 0, SCREEN_ROWS - 1)};
   const Erasing erasing = !caps_.erase_characters ? Erasing::NONE
-                          : caps_.bce            ? Erasing::ANY_BACKGROUND
-                                                 : Erasing::DEFAULT_BACKGROUND;
+                          : caps_.bce             ? Erasing::ANY_BACKGROUND
+                                                  : Erasing::DEFAULT_BACKGROUND;
   for (int row = 0; row < SCREEN_ROWS; ++row) {
     if (!first_changes[row]) continue;
     int next_row = row + 1;

@@ -16,9 +16,9 @@
 namespace keytune {
 
 struct TerminalCaps {
-  bool utf8 = true;  // glyphs as Unicode; otherwise ASCII and DEC line drawing
-  int colours = 16;  // 16 or more, 8 (bright as bold), or fewer: no colour, as a monochrome display
-  bool bce = true;   // erasing fills with the current background
+  bool utf8 = true;              // glyphs as Unicode; otherwise ASCII and DEC line drawing
+  int colours = 16;              // 16 or more, 8 (bright as bold), or fewer: no colour, as a monochrome display
+  bool bce = true;               // erasing fills with the current background
   bool erase_characters = true;  // the terminal has ECH
   bool scroll_region = true;     // it has a scroll region and scrolls it a line at a time (csr, ind, ri)
   bool scroll_by_count = true;   // and by several lines at once (indn, rin)

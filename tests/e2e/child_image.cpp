@@ -31,8 +31,8 @@ std::vector<std::string> pinned_environment(const std::string& home, const std::
   return environment;
 }
 
-ChildImage::ChildImage(std::string program, std::vector<std::string> arguments,
-                       std::string directory, std::vector<std::string> environment)
+ChildImage::ChildImage(std::string program, std::vector<std::string> arguments, std::string directory,
+                       std::vector<std::string> environment)
     : program_(std::move(program)),
       directory_(std::move(directory)),
       arguments_(std::move(arguments)),

@@ -32,10 +32,10 @@ TEST(CommandLineTest, HelpTellsWhatItDoesTheFilesTheKeysAndTheExitStatuses) {
     EXPECT_TRUE(run.standard_output.starts_with("Usage: keytune [--help | --version]\n")) << run.standard_output;
   }
   const std::string text = usage();
-  const std::vector<std::string> told{"Tonegram",   "current folder", "USERCFG.TGM", "*.TGM", "CT.TGM",
-                                      "Up, Down",   "Enter",          "Esc",         "F2",    "Exit status",
-                                      "    0  ",    "    1  ",        "    2  ",     "   10  ", "   11  ",
-                                      "   50  ",    "  101  ",        "NO_COLOR"};
+  const std::vector<std::string> told{"Tonegram", "current folder", "USERCFG.TGM", "*.TGM",   "CT.TGM",
+                                      "Up, Down", "Enter",          "Esc",         "F2",      "Exit status",
+                                      "    0  ",  "    1  ",        "    2  ",     "   10  ", "   11  ",
+                                      "   50  ",  "  101  ",        "NO_COLOR"};
   for (const std::string& words : told) EXPECT_NE(text.find(words), std::string::npos) << "no \"" << words << "\"";
 }
 

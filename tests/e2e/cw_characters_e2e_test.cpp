@@ -144,8 +144,8 @@ TEST(CwCharactersTest, AKeyCapturedAndACharacterAddedReachTheRegionOnF10) {
       PATIENCE, "the new character in the list"));
 
   terminal.send(keys::F10);
-  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
-                              "the menu back under the editor"));
+  ASSERT_TRUE(
+      wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS, "the menu back under the editor"));
   terminal.send("x");  // the dialog program's last key
   const std::optional<ProcessExit> exit = terminal.wait_exit(PATIENCE);
   ASSERT_TRUE(exit.has_value()) << "still running\n" << terminal.report();

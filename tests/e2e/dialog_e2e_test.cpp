@@ -80,9 +80,8 @@ std::string glyphs(const EmulatedScreen& screen, CellPosition from, int count) {
 
 // The cells a UTF-8 text takes, one character a cell.
 int cell_count(std::string_view text) {
-  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
-  }));
+  return static_cast<int>(std::count_if(text.begin(), text.end(),
+                                        [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }
 
 bool shows_text(const EmulatedScreen& screen, CellPosition at, std::string_view text) {
@@ -95,12 +94,10 @@ std::optional<std::string> frame_difference(const EmulatedScreen& screen, const 
   const int inner = frame.right - frame.left - 1;
   std::vector<std::pair<CellPosition, std::string>> expected{
       {{frame.left, frame.top},
-       std::string(lines.top_left) + repeated(lines.horizontal, frame.lines_before_title) +
-           std::string(frame.title) + repeated(lines.horizontal, frame.lines_after_title) +
-           std::string(lines.top_right)},
+       std::string(lines.top_left) + repeated(lines.horizontal, frame.lines_before_title) + std::string(frame.title) +
+           repeated(lines.horizontal, frame.lines_after_title) + std::string(lines.top_right)},
       {{frame.left, frame.bottom},
-       std::string(lines.bottom_left) + repeated(lines.horizontal, inner) +
-           std::string(lines.bottom_right)}};
+       std::string(lines.bottom_left) + repeated(lines.horizontal, inner) + std::string(lines.bottom_right)}};
   for (int row = frame.top + 1; row < frame.bottom; ++row) {
     expected.push_back({{frame.left, row}, std::string(lines.vertical)});
     expected.push_back({{frame.right, row}, std::string(lines.vertical)});
@@ -108,15 +105,14 @@ std::optional<std::string> frame_difference(const EmulatedScreen& screen, const 
   for (const auto& [at, text] : expected) {
     const std::string shown = glyphs(screen, at, cell_count(text));
     if (shown != text) {
-      return "column " + std::to_string(at.column) + " row " + std::to_string(at.row) +
-             " shows \"" + shown + "\", expected \"" + text + "\"";
+      return "column " + std::to_string(at.column) + " row " + std::to_string(at.row) + " shows \"" + shown +
+             "\", expected \"" + text + "\"";
     }
   }
   return std::nullopt;
 }
 
-::testing::AssertionResult shows_frame(const EmulatedScreen& screen, const Frame& frame,
-                                       const FrameGlyphs& lines) {
+::testing::AssertionResult shows_frame(const EmulatedScreen& screen, const Frame& frame, const FrameGlyphs& lines) {
   if (const auto difference = frame_difference(screen, frame, lines)) {
     return ::testing::AssertionFailure() << *difference << "\n" << screen.dump();
   }
@@ -126,17 +122,15 @@ std::optional<std::string> frame_difference(const EmulatedScreen& screen, const 
 // Whether every cell of the rectangle, or only its frame, is in the attribute.
 enum class Cells { ALL, FRAME };
 
-::testing::AssertionResult in_attribute(const EmulatedScreen& screen, const Frame& frame,
-                                        Cells cells, std::uint8_t attribute) {
+::testing::AssertionResult in_attribute(const EmulatedScreen& screen, const Frame& frame, Cells cells,
+                                        std::uint8_t attribute) {
   for (int row = frame.top; row <= frame.bottom; ++row) {
     for (int column = frame.left; column <= frame.right; ++column) {
-      const bool edge =
-          row == frame.top || row == frame.bottom || column == frame.left || column == frame.right;
+      const bool edge = row == frame.top || row == frame.bottom || column == frame.left || column == frame.right;
       if (cells == Cells::FRAME && !edge) continue;
       if (screen.cell(column, row).attribute() != attribute) {
         return ::testing::AssertionFailure()
-               << "column " << column << " row " << row << " is not in attribute " << std::hex
-               << int{attribute} << "\n"
+               << "column " << column << " row " << row << " is not in attribute " << std::hex << int{attribute} << "\n"
                << screen.dump();
       }
     }
@@ -157,8 +151,8 @@ std::optional<std::size_t> first_shown(std::string_view output,
   return std::nullopt;
 }
 
-PtyOptions dialog_options(std::vector<std::string> arguments,
-                          std::vector<std::string> environment = {}, std::string term = "xterm-256color") {
+PtyOptions dialog_options(std::vector<std::string> arguments, std::vector<std::string> environment = {},
+                          std::string term = "xterm-256color") {
   PtyOptions options;
   options.program = KEYTUNE_DIALOG_PROGRAM;
   options.arguments = std::move(arguments);
@@ -172,8 +166,7 @@ PtyOptions dialog_options(std::vector<std::string> arguments,
 // waits for a key; after that the program ends and leaves the terminal as
 // it found it, the shell's screen included.
 void expect_ended_on_the_menu(PtyTerminal& terminal, int exit_code) {
-  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
-                              "the menu after the dialog"));
+  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS, "the menu after the dialog"));
   terminal.send("x");
   const std::optional<ProcessExit> exit = terminal.wait_exit(PATIENCE);
   ASSERT_TRUE(exit.has_value()) << "still running\n" << terminal.report();
@@ -188,8 +181,7 @@ struct MessageBoxCase {
   const char* locale;
   const FrameGlyphs* lines;
   Frame frame;
-  std::vector<std::string_view>
-      message;  // the rows from column 16 on, continuations' blank included
+  std::vector<std::string_view> message;  // the rows from column 16 on, continuations' blank included
   int bells;
 };
 
@@ -207,8 +199,7 @@ class MessageBoxTest : public ::testing::TestWithParam<MessageBoxCase> {
         PATIENCE, "the message"));
   }
 
-  PtyTerminal terminal_{
-      dialog_options({GetParam().scenario}, {std::string("LC_ALL=") + GetParam().locale})};
+  PtyTerminal terminal_{dialog_options({GetParam().scenario}, {std::string("LC_ALL=") + GetParam().locale})};
 };
 
 TEST_P(MessageBoxTest, ShowsTheFramedMessageInBrightWhiteOnRed) {
@@ -234,43 +225,29 @@ TEST_P(MessageBoxTest, RingsBeforeTheKeyIsReadAndAKeyPutsTheMenuBack) {
 
 TEST_P(MessageBoxTest, TheBoxShowsBeforeItsFirstBell) {
   const Frame& frame = GetParam().frame;
-  const std::optional<std::size_t> box_shown =
-      first_shown(terminal_.output(), [&](const EmulatedScreen& screen) {
-        return !frame_difference(screen, frame, *GetParam().lines);
-      });
+  const std::optional<std::size_t> box_shown = first_shown(terminal_.output(), [&](const EmulatedScreen& screen) {
+    return !frame_difference(screen, frame, *GetParam().lines);
+  });
   ASSERT_TRUE(box_shown.has_value());
-  EXPECT_LE(*box_shown, terminal_.output().find('\a'))
-      << "the first bell rang over the screen before the box";
+  EXPECT_LE(*box_shown, terminal_.output().find('\a')) << "the first bell rang over the screen before the box";
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, MessageBoxTest,
-                         ::testing::Values(MessageBoxCase{"Error",
-                                                          "error",
-                                                          "C.UTF-8",
-                                                          &DOUBLE_LINES,
-                                                          ERROR_FRAME,
-                                                          {" Error opening file USERCFG.TGM!"},
-                                                          2},
-                                           MessageBoxCase{
-                                               "Warning",
-                                               "warning",
-                                               "C.UTF-8",
-                                               &DOUBLE_LINES,
-                                               WARNING_FRAME,
-                                               {" File CT.TGM is not a valid options file.",
-                                                " Its options are replaced by the defaults",
-                                                " when you save."},
-                                               1},
-                                           MessageBoxCase{"ErrorInLineDrawing",
-                                                          "error",
-                                                          "C",
-                                                          &SINGLE_LINES,
-                                                          ERROR_FRAME,
-                                                          {" Error opening file USERCFG.TGM!"},
-                                                          2}),
-                         [](const ::testing::TestParamInfo<MessageBoxCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, MessageBoxTest,
+    ::testing::Values(
+        MessageBoxCase{
+            "Error", "error", "C.UTF-8", &DOUBLE_LINES, ERROR_FRAME, {" Error opening file USERCFG.TGM!"}, 2},
+        MessageBoxCase{"Warning",
+                       "warning",
+                       "C.UTF-8",
+                       &DOUBLE_LINES,
+                       WARNING_FRAME,
+                       {" File CT.TGM is not a valid options file.", " Its options are replaced by the defaults",
+                        " when you save."},
+                       1},
+        MessageBoxCase{
+            "ErrorInLineDrawing", "error", "C", &SINGLE_LINES, ERROR_FRAME, {" Error opening file USERCFG.TGM!"}, 2}),
+    [](const ::testing::TestParamInfo<MessageBoxCase>& info) { return std::string(info.param.name); });
 
 TEST(LineDrawingTest, ATerminalWithoutUtf8GetsNoByteAbove127) {
   PtyTerminal terminal(dialog_options({"error"}, {"LC_ALL=C"}));
@@ -282,18 +259,17 @@ TEST(LineDrawingTest, ATerminalWithoutUtf8GetsNoByteAbove127) {
   terminal.send("x");
   expect_ended_on_the_menu(terminal, 0);
   const std::string& output = terminal.output();
-  const auto high = std::find_if(output.begin(), output.end(),
-                                 [](char byte) { return static_cast<unsigned char>(byte) >= 128; });
-  EXPECT_EQ(high, output.end()) << "byte " << std::distance(output.begin(), high) << " of "
-                                << output.size() << " is above 127";
+  const auto high =
+      std::find_if(output.begin(), output.end(), [](char byte) { return static_cast<unsigned char>(byte) >= 128; });
+  EXPECT_EQ(high, output.end()) << "byte " << std::distance(output.begin(), high) << " of " << output.size()
+                                << " is above 127";
 }
 
 class ConfirmBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(
-        terminal_.wait_until([&] { return shows_text(terminal_.screen(), QUESTION_AT, QUESTION); },
-                             PATIENCE, "the question"));
+    ASSERT_TRUE(terminal_.wait_until([&] { return shows_text(terminal_.screen(), QUESTION_AT, QUESTION); }, PATIENCE,
+                                     "the question"));
   }
 
   PtyTerminal terminal_{dialog_options({"confirm"})};
@@ -322,33 +298,30 @@ class ConfirmAnswerTest : public ConfirmBoxTest, public ::testing::WithParamInte
 TEST_P(ConfirmAnswerTest, TheKeyAnswersAfterItsEcho) {
   terminal_.send(GetParam().keys);
   expect_ended_on_the_menu(terminal_, GetParam().exit_code);
-  const std::optional<std::size_t> answered =
-      first_shown(terminal_.output(), [](const EmulatedScreen& screen) {
-        return screen.cell(ANSWER_AT.column, ANSWER_AT.row).glyph != " ";
-      });
+  const std::optional<std::size_t> answered = first_shown(terminal_.output(), [](const EmulatedScreen& screen) {
+    return screen.cell(ANSWER_AT.column, ANSWER_AT.row).glyph != " ";
+  });
   if (GetParam().echo.empty()) {
     EXPECT_FALSE(answered.has_value()) << "something was echoed";
   } else {
     const std::string_view echo = GetParam().echo;
-    const std::optional<std::size_t> echoed =
-        first_shown(terminal_.output(), [&](const EmulatedScreen& screen) {
-          return screen.cell(ANSWER_AT.column, ANSWER_AT.row).glyph == echo;
-        });
+    const std::optional<std::size_t> echoed = first_shown(terminal_.output(), [&](const EmulatedScreen& screen) {
+      return screen.cell(ANSWER_AT.column, ANSWER_AT.row).glyph == echo;
+    });
     EXPECT_TRUE(echoed.has_value() && echoed == answered)
         << "the answer was not echoed as \"" << GetParam().echo << "\"";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ConfirmAnswerTest,
-    ::testing::Values(Answer{"LowerCaseNSaysNo", "n", 0, "n"},
-                      Answer{"UpperCaseNSaysNo", "N", 0, "N"}, Answer{"YSaysYes", "y", 1, "y"},
-                      Answer{"EnterTakesTheDefaultYes", std::string(keys::ENTER), 1, "♪"},
-                      Answer{"AnyOtherKeyTakesTheDefault", "x", 1, "x"},
-                      Answer{"ArrowsAndFunctionKeysAreIgnored",
-                             std::string(keys::DOWN) + std::string(keys::F2) + "n", 0, "n"},
-                      Answer{"EscCancels", std::string(keys::ESC), 255, ""}),
-    [](const ::testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ConfirmAnswerTest,
+                         ::testing::Values(Answer{"LowerCaseNSaysNo", "n", 0, "n"},
+                                           Answer{"UpperCaseNSaysNo", "N", 0, "N"}, Answer{"YSaysYes", "y", 1, "y"},
+                                           Answer{"EnterTakesTheDefaultYes", std::string(keys::ENTER), 1, "♪"},
+                                           Answer{"AnyOtherKeyTakesTheDefault", "x", 1, "x"},
+                                           Answer{"ArrowsAndFunctionKeysAreIgnored",
+                                                  std::string(keys::DOWN) + std::string(keys::F2) + "n", 0, "n"},
+                                           Answer{"EscCancels", std::string(keys::ESC), 255, ""}),
+                         [](const ::testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
 
 // What the input box handed back: the dialog program writes it to a file,
 // and none on Esc.
@@ -360,9 +333,7 @@ std::optional<std::string> entered(const PtyTerminal& terminal) {
   return text.str();
 }
 
-bool shows_prompt(const PtyTerminal& terminal) {
-  return shows_text(terminal.screen(), PROMPT_AT, PROMPT);
-}
+bool shows_prompt(const PtyTerminal& terminal) { return shows_text(terminal.screen(), PROMPT_AT, PROMPT); }
 
 TEST(InputBoxTest, ShowsThePromptAndTheFieldAndEchoesTheTyping) {
   PtyTerminal terminal(dialog_options({"input"}));
@@ -384,9 +355,9 @@ TEST(InputBoxTest, ShowsThePromptAndTheFieldAndEchoesTheTyping) {
 
 TEST(InputBoxTest, ShowsThePrefilledTextInTheEditColour) {
   PtyTerminal terminal(dialog_options({"input", "DL1ABC"}));
-  ASSERT_TRUE(terminal.wait_until(
-      [&] { return shows_prompt(terminal) && shows_text(terminal.screen(), FIELD_AT, "DL1ABC"); },
-      PATIENCE, "the prompt and the pre-filled text"));
+  ASSERT_TRUE(
+      terminal.wait_until([&] { return shows_prompt(terminal) && shows_text(terminal.screen(), FIELD_AT, "DL1ABC"); },
+                          PATIENCE, "the prompt and the pre-filled text"));
   for (int column = FIELD_AT.column; column < FIELD_AT.column + 6; ++column) {
     EXPECT_EQ(terminal.cell(column, FIELD_AT.row).attribute(), EDIT_DEFAULT) << "column " << column;
   }
@@ -414,21 +385,16 @@ TEST_P(InputEntryTest, HandsBackWhatWasEntered) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, InputEntryTest,
-    ::testing::Values(
-        Entry{"TypedText", {"input"}, "DL1ABC\r", "DL1ABC"},
-        Entry{"BackspaceAsXtermSendsIt",
-              {"input"},
-              "DL1ABX" + std::string(BACKSPACE) + "C\r",
-              "DL1ABC"},
-        Entry{"InsertedAfterMovingLeft", {"input"}, "DLABC" + repeated(LEFT, 3) + "1\r", "DL1ABC"},
-        Entry{"UnicodeLetterAsItsCodePageByte", {"input"}, "\xc3\xa9t\xc3\xa9\r", "\x82t\x82"},
-        Entry{"PrefilledTextKeptByEnter", {"input", "DL1ABC"}, "\r", "DL1ABC"},
-        Entry{"TypingReplacesThePrefilledText", {"input", "DL1ABC"}, "K5ZD\r", "K5ZD"},
-        Entry{"EscGivesNothing", {"input"}, "DL1ABC" + std::string(keys::ESC), std::nullopt}),
+    ::testing::Values(Entry{"TypedText", {"input"}, "DL1ABC\r", "DL1ABC"},
+                      Entry{"BackspaceAsXtermSendsIt", {"input"}, "DL1ABX" + std::string(BACKSPACE) + "C\r", "DL1ABC"},
+                      Entry{"InsertedAfterMovingLeft", {"input"}, "DLABC" + repeated(LEFT, 3) + "1\r", "DL1ABC"},
+                      Entry{"UnicodeLetterAsItsCodePageByte", {"input"}, "\xc3\xa9t\xc3\xa9\r", "\x82t\x82"},
+                      Entry{"PrefilledTextKeptByEnter", {"input", "DL1ABC"}, "\r", "DL1ABC"},
+                      Entry{"TypingReplacesThePrefilledText", {"input", "DL1ABC"}, "K5ZD\r", "K5ZD"},
+                      Entry{"EscGivesNothing", {"input"}, "DL1ABC" + std::string(keys::ESC), std::nullopt}),
     [](const ::testing::TestParamInfo<Entry>& info) { return std::string(info.param.name); });
 
-constexpr std::string_view TOO_MANY_WINDOWS =
-    "FATAL ERROR 101: Too many windows! (should never occur)";
+constexpr std::string_view TOO_MANY_WINDOWS = "FATAL ERROR 101: Too many windows! (should never occur)";
 // The bytes that give the terminal its cursor back (tty_session.cpp).
 constexpr std::string_view CURSOR_SHOWN = "\x1b[?25h";
 
@@ -466,11 +432,9 @@ TEST(FatalWindowsTest, WithoutAnAlternateScreenTheMessageGoesBelowTheLastFrame) 
   PtyTerminal terminal(dialog_options({"windows"}, {}, "linux"));
   ASSERT_NO_FATAL_FAILURE(expect_fatal_exit_101(terminal));
   constexpr int SCROLLED = 3;
-  EXPECT_EQ(terminal.row_text(23),
-            std::string(TOO_MANY_WINDOWS) + std::string(80 - TOO_MANY_WINDOWS.size(), ' '));
+  EXPECT_EQ(terminal.row_text(23), std::string(TOO_MANY_WINDOWS) + std::string(80 - TOO_MANY_WINDOWS.size(), ' '));
   EXPECT_EQ(terminal.cursor(), (CellPosition{0, 24}));
-  EXPECT_TRUE(terminal.row_text(23 - SCROLLED).starts_with(" Arrow keys = move; ENTER = select"))
-      << terminal.report();
+  EXPECT_TRUE(terminal.row_text(23 - SCROLLED).starts_with(" Arrow keys = move; ENTER = select")) << terminal.report();
   // The fourth window, the last one opened, at column 22, row 9.
   EXPECT_TRUE(shows_text(terminal.screen(), {22, 9 - SCROLLED}, "╔═")) << terminal.report();
   EXPECT_TRUE(shows_text(terminal.screen(), {22 + 31, 9 + 6 - SCROLLED}, "╝"));

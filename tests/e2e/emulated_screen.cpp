@@ -95,9 +95,7 @@ EmulatedScreen::EmulatedScreen(int columns, int rows, std::function<void(std::st
 
 EmulatedScreen::~EmulatedScreen() { vterm_free(vterm_); }
 
-void EmulatedScreen::feed(std::string_view bytes) {
-  vterm_input_write(vterm_, bytes.data(), bytes.size());
-}
+void EmulatedScreen::feed(std::string_view bytes) { vterm_input_write(vterm_, bytes.data(), bytes.size()); }
 
 void EmulatedScreen::resize(int columns, int rows) {
   vterm_set_size(vterm_, rows, columns);
@@ -141,8 +139,8 @@ CellPosition EmulatedScreen::cursor() const {
 std::string EmulatedScreen::dump() const {
   std::ostringstream out;
   const CellPosition at = cursor();
-  out << "screen " << columns_ << "x" << rows_ << ", cursor at column " << at.column << " row "
-      << at.row << (cursor_visible_ ? " (visible)" : " (hidden)") << "\n";
+  out << "screen " << columns_ << "x" << rows_ << ", cursor at column " << at.column << " row " << at.row
+      << (cursor_visible_ ? " (visible)" : " (hidden)") << "\n";
   for (int row = 0; row < rows_; ++row) {
     out << (row < 10 ? " " : "") << row << " |" << row_text(row) << "|\n";
   }

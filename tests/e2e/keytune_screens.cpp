@@ -15,13 +15,10 @@ constexpr int COLUMNS = 80;
 constexpr int ROWS = 25;
 constexpr int MAX_REPORTED_CELLS = 12;
 
-constexpr std::string_view TITLE_0 =
-    "      KEYTUNE allows you to configure Tonegram for your particular system";
-constexpr std::string_view TITLE_1 =
-    "               KEYTUNE version 1.0 (use with Tonegram 1.0 only!)";
+constexpr std::string_view TITLE_0 = "      KEYTUNE allows you to configure Tonegram for your particular system";
+constexpr std::string_view TITLE_1 = "               KEYTUNE version 1.0 (use with Tonegram 1.0 only!)";
 constexpr std::string_view HEADING = "Select which options to configure:";
-constexpr std::string_view ITEMS[] = {"Global options (USERCFG.TGM)",
-                                      "Contest-program specific options"};
+constexpr std::string_view ITEMS[] = {"Global options (USERCFG.TGM)", "Contest-program specific options"};
 constexpr std::string_view EXIT_BAR =
     " Arrow keys = move; ENTER = select; ESC = exit program; F2 = Toggle color/mono  ";
 constexpr std::string_view PREVIOUS_MENU_BAR =
@@ -35,8 +32,7 @@ constexpr int ITEM_COLUMN = 20;
 constexpr int BAR_FIRST_COLUMN = 19;
 constexpr int BAR_WIDTH = 35;
 
-void put(ExpectedScreen& screen, int column, int row, std::string_view text,
-         std::uint8_t attribute) {
+void put(ExpectedScreen& screen, int column, int row, std::string_view text, std::uint8_t attribute) {
   screen.rows[row].replace(column, text.size(), text);
   for (std::size_t i = 0; i < text.size(); ++i) screen.attributes[row][column + i] = attribute;
 }
@@ -98,8 +94,7 @@ ExpectedScreen main_menu_screen(const Scheme& scheme, int selected_item) {
   put(screen, 0, 0, TITLE_0, scheme.screen);
   put(screen, 0, 1, TITLE_1, scheme.screen);
   put(screen, 16, 5, HEADING, scheme.heading);
-  for (int item = 0; item < 2; ++item)
-    put(screen, ITEM_COLUMN, MENU_ROW + item, ITEMS[item], scheme.screen);
+  for (int item = 0; item < 2; ++item) put(screen, ITEM_COLUMN, MENU_ROW + item, ITEMS[item], scheme.screen);
   put(screen, 0, 23, EXIT_BAR, scheme.help_bar);
   put(screen, 0, 24, std::string(COLUMNS, ' '), scheme.help_bar);
   mark_bar(screen, scheme, MENU_ROW + selected_item, BAR_WIDTH);
@@ -136,13 +131,12 @@ ExpectedScreen start_up_screen(const Scheme& scheme, const std::vector<std::stri
   for (std::size_t row = 0; row < lines.size(); ++row) {
     put(screen, 0, static_cast<int>(row), lines[row], scheme.screen);
   }
-  screen.cursor = CellPosition{.column = static_cast<int>(lines.back().size()),
-                               .row = static_cast<int>(lines.size()) - 1};
+  screen.cursor =
+      CellPosition{.column = static_cast<int>(lines.back().size()), .row = static_cast<int>(lines.size()) - 1};
   return screen;
 }
 
-::testing::AssertionResult shows(const PtyTerminal& terminal, const ExpectedScreen& expected,
-                                 Rendition rendition) {
+::testing::AssertionResult shows(const PtyTerminal& terminal, const ExpectedScreen& expected, Rendition rendition) {
   if (terminal.screen().columns() != COLUMNS || terminal.screen().rows() != ROWS) {
     return ::testing::AssertionFailure() << "the terminal is not 80x25";
   }
@@ -155,8 +149,8 @@ ExpectedScreen start_up_screen(const Scheme& scheme, const std::vector<std::stri
       const std::string glyph = glyph_of(expected.rows[row][column]);
       if (cell.glyph == glyph && attribute_matches(cell, attribute, rendition)) continue;
       if (++count <= MAX_REPORTED_CELLS) {
-        differences << "\n  column " << column << " row " << row << ": expected '" << glyph << "' "
-                    << hex(attribute) << ", shown " << describe(cell);
+        differences << "\n  column " << column << " row " << row << ": expected '" << glyph << "' " << hex(attribute)
+                    << ", shown " << describe(cell);
       }
     }
   }
@@ -171,11 +165,10 @@ ExpectedScreen start_up_screen(const Scheme& scheme, const std::vector<std::stri
   return result;
 }
 
-::testing::AssertionResult wait_for_screen(PtyTerminal& terminal, const ExpectedScreen& expected,
-                                           Rendition rendition, std::string_view what,
-                                           Milliseconds timeout) {
-  ::testing::AssertionResult waited = terminal.wait_until(
-      [&] { return static_cast<bool>(shows(terminal, expected, rendition)); }, timeout, what);
+::testing::AssertionResult wait_for_screen(PtyTerminal& terminal, const ExpectedScreen& expected, Rendition rendition,
+                                           std::string_view what, Milliseconds timeout) {
+  ::testing::AssertionResult waited =
+      terminal.wait_until([&] { return static_cast<bool>(shows(terminal, expected, rendition)); }, timeout, what);
   if (!waited) waited << shows(terminal, expected, rendition).message();
   return waited;
 }
@@ -187,8 +180,7 @@ namespace {
     for (int column = 0; column < terminal.screen().columns(); ++column) {
       const ScreenCell cell = terminal.cell(column, row);
       const bool grey_on_black = (cell.foreground == 7 || cell.foreground == DEFAULT_COLOUR) &&
-                                 (cell.background == 0 || cell.background == DEFAULT_COLOUR) &&
-                                 !cell.reverse;
+                                 (cell.background == 0 || cell.background == DEFAULT_COLOUR) && !cell.reverse;
       if (cell.glyph != " " || !grey_on_black) {
         return ::testing::AssertionFailure()
                << "column " << column << " row " << row << " shows " << describe(cell) << "\n"
@@ -227,8 +219,8 @@ namespace {
     }
   }
   if (terminal.cursor() != cursor) {
-    return ::testing::AssertionFailure() << "the cursor is not at column " << cursor.column << " row "
-                                         << cursor.row << "\n"
+    return ::testing::AssertionFailure() << "the cursor is not at column " << cursor.column << " row " << cursor.row
+                                         << "\n"
                                          << terminal.report();
   }
   return ::testing::AssertionSuccess();
@@ -240,8 +232,7 @@ namespace {
   for (int row = 0; row < terminal.screen().rows(); ++row) {
     if (terminal.row_text(row) != blank) lines.push_back(terminal.row_text(row));
   }
-  if (lines.size() == 1 && lines[0].find("80") != std::string::npos &&
-      lines[0].find("25") != std::string::npos) {
+  if (lines.size() == 1 && lines[0].find("80") != std::string::npos && lines[0].find("25") != std::string::npos) {
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << "no single line asking for 80x25\n" << terminal.report();
@@ -255,8 +246,7 @@ void press_keys(PtyTerminal& terminal, std::initializer_list<std::string_view> k
   }
 }
 
-::testing::AssertionResult wait_for_text(PtyTerminal& terminal, std::string_view text,
-                                         Milliseconds timeout) {
+::testing::AssertionResult wait_for_text(PtyTerminal& terminal, std::string_view text, Milliseconds timeout) {
   return terminal.wait_until(
       [&] {
         for (int row = 0; row < terminal.screen().rows(); ++row) {
@@ -267,9 +257,7 @@ void press_keys(PtyTerminal& terminal, std::initializer_list<std::string_view> k
       timeout, "\"" + std::string(text) + "\" on the screen");
 }
 
-int bells(std::string_view output) {
-  return static_cast<int>(std::count(output.begin(), output.end(), '\a'));
-}
+int bells(std::string_view output) { return static_cast<int>(std::count(output.begin(), output.end(), '\a')); }
 
 PtyOptions keytune_options(std::string term, std::vector<std::string> environment) {
   PtyOptions options;
@@ -282,8 +270,7 @@ PtyOptions keytune_options(std::string term, std::vector<std::string> environmen
 }
 
 void KeytuneMenuTest::SetUp() {
-  ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
-                              "the top-level menu"));
+  ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS, "the top-level menu"));
 }
 
 }  // namespace keytune::e2e

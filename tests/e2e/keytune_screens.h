@@ -55,13 +55,11 @@ ExpectedScreen option_list_screen(const Scheme& scheme, int top, int bar_row);
 // ends, its trailing blanks included.
 ExpectedScreen start_up_screen(const Scheme& scheme, const std::vector<std::string>& lines);
 
-::testing::AssertionResult shows(const PtyTerminal& terminal, const ExpectedScreen& expected,
-                                 Rendition rendition);
+::testing::AssertionResult shows(const PtyTerminal& terminal, const ExpectedScreen& expected, Rendition rendition);
 
 // Waits for the expected screen; a failure names the cells that differ.
-::testing::AssertionResult wait_for_screen(PtyTerminal& terminal, const ExpectedScreen& expected,
-                                           Rendition rendition, std::string_view what,
-                                           Milliseconds timeout = PATIENCE);
+::testing::AssertionResult wait_for_screen(PtyTerminal& terminal, const ExpectedScreen& expected, Rendition rendition,
+                                           std::string_view what, Milliseconds timeout = PATIENCE);
 
 // What the program leaves at its end on a terminal without an alternate
 // screen: every cell blank in light grey on black (or the terminal's own
@@ -83,8 +81,7 @@ ExpectedScreen start_up_screen(const Scheme& scheme, const std::vector<std::stri
 void press_keys(PtyTerminal& terminal, std::initializer_list<std::string_view> keys);
 
 // Waits until some row of the screen holds the text.
-::testing::AssertionResult wait_for_text(PtyTerminal& terminal, std::string_view text,
-                                         Milliseconds timeout = PATIENCE);
+::testing::AssertionResult wait_for_text(PtyTerminal& terminal, std::string_view text, Milliseconds timeout = PATIENCE);
 
 // The bells rung in the output.
 int bells(std::string_view output);
@@ -95,8 +92,7 @@ inline constexpr std::string_view SHELL_TRANSCRIPT = "$ ls\r\nCT.TGM  USERCFG.TG
 // KEYTUNE in a folder that holds USERCFG.TGM and CT.TGM with the default
 // bytes, started from a shell that has printed SHELL_TRANSCRIPT; a test that
 // wants another folder sets `files`.
-PtyOptions keytune_options(std::string term = "xterm-256color",
-                           std::vector<std::string> environment = {});
+PtyOptions keytune_options(std::string term = "xterm-256color", std::vector<std::string> environment = {});
 
 // A run of KEYTUNE in an 80x25 xterm, started and showing its top-level menu.
 class KeytuneMenuTest : public ::testing::Test {

@@ -40,23 +40,21 @@ TEST_P(MainMenuKeyTest, ShowsTheMenuInTheSchemeWithTheBarOnTheItem) {
   std::string typed;
   for (const std::string_view key : GetParam().keys) typed += key;
   terminal_.send(typed);
-  EXPECT_TRUE(wait_for_screen(terminal_,
-                              main_menu_screen(*GetParam().scheme, GetParam().selected_item),
+  EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(*GetParam().scheme, GetParam().selected_item),
                               rendition_of(*GetParam().scheme), GetParam().name));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     KeyPaths, MainMenuKeyTest,
-    ::testing::Values(
-        KeyPath{"DownMovesToTheSecondItem", {keys::DOWN}, &COLOUR, 1},
-        KeyPath{"DownStopsAtTheLastItem", {keys::DOWN, keys::DOWN, keys::F2}, &MONOCHROME, 1},
-        KeyPath{"UpMovesBack", {keys::DOWN, keys::UP, keys::F2}, &MONOCHROME, 0},
-        KeyPath{"UpStopsAtTheFirstItem", {keys::UP, keys::F2}, &MONOCHROME, 0},
-        KeyPath{"F2SwitchesToMonochrome", {keys::F2}, &MONOCHROME, 0},
-        KeyPath{"F2KeepsTheSelectedItem", {keys::DOWN, keys::F2}, &MONOCHROME, 1},
-        KeyPath{"SecondF2SwitchesBackToColour", {keys::F2, keys::DOWN, keys::F2}, &COLOUR, 1},
-        KeyPath{"SpaceOpensNothing", {keys::DOWN, " ", keys::F2}, &MONOCHROME, 1},
-        KeyPath{"OtherCharactersAreIgnored", {"a", "7", "\t", keys::DOWN}, &COLOUR, 1}),
+    ::testing::Values(KeyPath{"DownMovesToTheSecondItem", {keys::DOWN}, &COLOUR, 1},
+                      KeyPath{"DownStopsAtTheLastItem", {keys::DOWN, keys::DOWN, keys::F2}, &MONOCHROME, 1},
+                      KeyPath{"UpMovesBack", {keys::DOWN, keys::UP, keys::F2}, &MONOCHROME, 0},
+                      KeyPath{"UpStopsAtTheFirstItem", {keys::UP, keys::F2}, &MONOCHROME, 0},
+                      KeyPath{"F2SwitchesToMonochrome", {keys::F2}, &MONOCHROME, 0},
+                      KeyPath{"F2KeepsTheSelectedItem", {keys::DOWN, keys::F2}, &MONOCHROME, 1},
+                      KeyPath{"SecondF2SwitchesBackToColour", {keys::F2, keys::DOWN, keys::F2}, &COLOUR, 1},
+                      KeyPath{"SpaceOpensNothing", {keys::DOWN, " ", keys::F2}, &MONOCHROME, 1},
+                      KeyPath{"OtherCharactersAreIgnored", {"a", "7", "\t", keys::DOWN}, &COLOUR, 1}),
     [](const ::testing::TestParamInfo<KeyPath>& info) { return std::string(info.param.name); });
 
 // Each entry opens its screen, and Esc there comes back to the menu with

@@ -41,8 +41,7 @@ std::string default_global_options_image() { return image_string(DEFAULT_GLOBAL_
 std::string default_contest_program_image() { return image_string(DEFAULT_CONTEST_PROGRAM); }
 
 FolderFiles default_option_files() {
-  return {{"USERCFG.TGM", default_global_options_image()},
-          {"CT.TGM", default_contest_program_image()}};
+  return {{"USERCFG.TGM", default_global_options_image()}, {"CT.TGM", default_contest_program_image()}};
 }
 
 std::string resized(std::string image, std::size_t size) {
@@ -50,8 +49,7 @@ std::string resized(std::string image, std::size_t size) {
   return image;
 }
 
-::testing::AssertionResult holds_exactly(const std::filesystem::path& folder,
-                                         const FolderFiles& expected) {
+::testing::AssertionResult holds_exactly(const std::filesystem::path& folder, const FolderFiles& expected) {
   const std::map<std::string, std::string> wanted(expected.begin(), expected.end());
   const std::map<std::string, std::string> held = read_folder(folder);
   if (held == wanted) return ::testing::AssertionSuccess();

@@ -29,7 +29,6 @@ std::string resized(std::string image, std::size_t size);
 std::string read_folder_file(const std::filesystem::path& folder, const std::string& name);
 
 // The folder holds these files, byte for byte, and nothing else.
-::testing::AssertionResult holds_exactly(const std::filesystem::path& folder,
-                                         const FolderFiles& expected);
+::testing::AssertionResult holds_exactly(const std::filesystem::path& folder, const FolderFiles& expected);
 
 }  // namespace keytune::e2e

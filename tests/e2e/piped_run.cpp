@@ -23,8 +23,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Pipe {
   Pipe() {
-    if (pipe2(ends, O_CLOEXEC) != 0)
-      throw std::system_error(errno, std::generic_category(), "pipe");
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
   }
   ~Pipe() {
     close_read();
@@ -45,8 +44,7 @@ PipedRun run_piped(const std::string& program, const std::vector<std::string>& a
                    const std::vector<std::string>& environment, std::chrono::milliseconds timeout) {
   const TempDirectory directory;
   const std::string home = directory.path().string();
-  const ChildImage image(program, arguments, home,
-                         pinned_environment(home, "xterm-256color", environment));
+  const ChildImage image(program, arguments, home, pinned_environment(home, "xterm-256color", environment));
   Pipe input, output, error;
 
   const pid_t pid = fork();
@@ -69,8 +67,7 @@ PipedRun run_piped(const std::string& program, const std::vector<std::string>& a
                     {.fd = error.ends[0], .events = POLLIN, .revents = 0}};
   std::string* texts[2]{&run.standard_output, &run.standard_error};
   while ((readers[0].fd >= 0 || readers[1].fd >= 0) && Clock::now() < deadline) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (poll(readers, 2, static_cast<int>(std::max(left.count(), 0L))) <= 0) continue;
     for (int i = 0; i < 2; ++i) {
       if (readers[i].revents == 0) continue;

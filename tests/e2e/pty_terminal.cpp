@@ -62,15 +62,13 @@ void give_to_ordinary_user(const std::filesystem::path& folder) {
 }
 
 Milliseconds until(Clock::time_point deadline) {
-  return std::max(Milliseconds{0},
-                  std::chrono::duration_cast<Milliseconds>(deadline - Clock::now()));
+  return std::max(Milliseconds{0}, std::chrono::duration_cast<Milliseconds>(deadline - Clock::now()));
 }
 
 }  // namespace
 
 PtyTerminal::PtyTerminal(PtyOptions options)
-    : screen_(options.columns, options.rows,
-              [this](std::string_view reply) { pending_input_ += reply; }) {
+    : screen_(options.columns, options.rows, [this](std::string_view reply) { pending_input_ += reply; }) {
   for (const auto& [name, bytes] : options.files) write_file(directory_.path() / name, bytes);
   screen_.feed(options.shown_before);
   for (int row = 0; row < options.rows; ++row) screen_before_.rows.push_back(screen_.row_text(row));
@@ -109,8 +107,7 @@ PtyTerminal::PtyTerminal(PtyOptions options)
     dup2(slave_, STDOUT_FILENO);
     dup2(slave_, STDERR_FILENO);
     // Exit status 126 tells that the user could not be taken on.
-    if (drop_rights && (setgroups(0, nullptr) != 0 || setgid(ORDINARY_USER) != 0 ||
-                        setuid(ORDINARY_USER) != 0)) {
+    if (drop_rights && (setgroups(0, nullptr) != 0 || setgid(ORDINARY_USER) != 0 || setuid(ORDINARY_USER) != 0)) {
       _exit(126);
     }
     image.exec();
@@ -133,25 +130,21 @@ void PtyTerminal::send(std::string_view bytes) {
     pump(std::min(POLL_SLICE, until(deadline)));
   }
   if (!pending_input_.empty()) {
-    ADD_FAILURE() << "the program did not take " << pending_input_.size() << " bytes of input\n"
-                  << report();
+    ADD_FAILURE() << "the program did not take " << pending_input_.size() << " bytes of input\n" << report();
     pending_input_.clear();
   }
 }
 
-::testing::AssertionResult PtyTerminal::wait_until(const std::function<bool()>& condition,
-                                                   Milliseconds timeout, std::string_view what) {
+::testing::AssertionResult PtyTerminal::wait_until(const std::function<bool()>& condition, Milliseconds timeout,
+                                                   std::string_view what) {
   const auto deadline = Clock::now() + timeout;
   for (;;) {
     if (condition()) return ::testing::AssertionSuccess();
     if (exit_ && !pump(QUIET_AFTER_EXIT)) {
-      return ::testing::AssertionFailure() << "the program ended while waiting for " << what << "\n"
-                                           << report();
+      return ::testing::AssertionFailure() << "the program ended while waiting for " << what << "\n" << report();
     }
     if (Clock::now() >= deadline) {
-      return ::testing::AssertionFailure()
-             << "waited " << timeout.count() << " ms for " << what << "\n"
-             << report();
+      return ::testing::AssertionFailure() << "waited " << timeout.count() << " ms for " << what << "\n" << report();
     }
     pump(std::min(POLL_SLICE, until(deadline)));
   }
@@ -247,9 +240,8 @@ bool PtyTerminal::pump(Milliseconds timeout) {
   if (master_ < 0 || hung_up_ || !reading_) {
     poll(nullptr, 0, static_cast<int>(timeout.count()));
   } else {
-    pollfd ends{.fd = master_,
-                .events = static_cast<short>(POLLIN | (pending_input_.empty() ? 0 : POLLOUT)),
-                .revents = 0};
+    pollfd ends{
+        .fd = master_, .events = static_cast<short>(POLLIN | (pending_input_.empty() ? 0 : POLLOUT)), .revents = 0};
     if (poll(&ends, 1, static_cast<int>(timeout.count())) > 0) {
       if (ends.revents & (POLLIN | POLLHUP | POLLERR)) got_output = read_output();
       if (!pending_input_.empty()) write_input();

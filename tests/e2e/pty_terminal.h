@@ -63,7 +63,7 @@ struct PtyOptions {
   int columns = 80;
   int rows = 25;
   std::string term = "xterm-256color";
-  std::vector<std::string> environment;  // "NAME=value", on top of the pinned variables
+  std::vector<std::string> environment;                    // "NAME=value", on top of the pinned variables
   std::vector<std::pair<std::string, std::string>> files;  // name and bytes, there at the start
   // What the terminal shows before the program starts, as a shell left it.
   std::string shown_before;
@@ -93,8 +93,8 @@ class PtyTerminal {
   // Types the bytes, reading the program's output meanwhile so that
   // neither side blocks the other.
   void send(std::string_view bytes);
-  ::testing::AssertionResult wait_until(const std::function<bool()>& condition,
-                                        Milliseconds timeout, std::string_view what);
+  ::testing::AssertionResult wait_until(const std::function<bool()>& condition, Milliseconds timeout,
+                                        std::string_view what);
   // Reads the program's output for a while, as the terminal would.
   void idle(Milliseconds duration);
   // Waits for the program to end and reads the rest of what it wrote.

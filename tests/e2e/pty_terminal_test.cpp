@@ -46,8 +46,7 @@ TEST(PtyTerminalTest, ReadsAnsiColoursBackAsDosColours) {
   for (const ColourCase& c : cases) script += std::string("\\033[0;") + c.sgr + "mX";
   PtyTerminal terminal(shell(script + "'; read line"));
   const int count = static_cast<int>(std::size(cases));
-  ASSERT_TRUE(terminal.wait_until([&] { return terminal.cell(count - 1, 0).glyph == "X"; }, 5s,
-                                  "the coloured cells"));
+  ASSERT_TRUE(terminal.wait_until([&] { return terminal.cell(count - 1, 0).glyph == "X"; }, 5s, "the coloured cells"));
   for (int i = 0; i < count; ++i) {
     SCOPED_TRACE(cases[i].sgr);
     EXPECT_EQ(terminal.cell(i, 0).foreground, cases[i].foreground);
@@ -72,12 +71,9 @@ TEST(PtyTerminalTest, ReadsGlyphsRowsAndCursor) {
 
 TEST(PtyTerminalTest, PinsTheEnvironmentAndStartsInAFreshDirectory) {
   PtyTerminal terminal(
-      shell("printf '%s|%s|%s|%s' \"$TERM\" \"$LC_ALL\" \"$NO_COLOR\" \"$(pwd)\"; read line",
-            {"NO_COLOR=1"}));
-  const std::string expected =
-      "xterm-256color|C.UTF-8|1|" + std::filesystem::canonical(terminal.directory()).string();
-  EXPECT_TRUE(
-      terminal.wait_until([&] { return row_starts_with(terminal, 0, expected); }, 5s, expected));
+      shell("printf '%s|%s|%s|%s' \"$TERM\" \"$LC_ALL\" \"$NO_COLOR\" \"$(pwd)\"; read line", {"NO_COLOR=1"}));
+  const std::string expected = "xterm-256color|C.UTF-8|1|" + std::filesystem::canonical(terminal.directory()).string();
+  EXPECT_TRUE(terminal.wait_until([&] { return row_starts_with(terminal, 0, expected); }, 5s, expected));
 }
 
 TEST(PtyTerminalTest, SendsInputAndTellsTheProgramOfAResize) {
@@ -85,8 +81,7 @@ TEST(PtyTerminalTest, SendsInputAndTellsTheProgramOfAResize) {
   terminal.resize(100, 30);
   terminal.send("hello");
   terminal.send(keys::ENTER);
-  EXPECT_TRUE(terminal.wait_until([&] { return row_starts_with(terminal, 1, "hello:30 100"); }, 5s,
-                                  "the new size"));
+  EXPECT_TRUE(terminal.wait_until([&] { return row_starts_with(terminal, 1, "hello:30 100"); }, 5s, "the new size"));
   EXPECT_EQ(terminal.screen().columns(), 100);
 }
 
@@ -111,17 +106,14 @@ TEST(PtyTerminalTest, ReportsDeathBySignal) {
 TEST(PtyTerminalTest, FailedWaitShowsTheScreenAndEndsEarlyWhenTheProgramHasEnded) {
   PtyTerminal terminal(shell("printf 'last words'"));
   const auto start = std::chrono::steady_clock::now();
-  const ::testing::AssertionResult result =
-      terminal.wait_until([] { return false; }, 5s, "something that never comes");
+  const ::testing::AssertionResult result = terminal.wait_until([] { return false; }, 5s, "something that never comes");
   EXPECT_FALSE(result);
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
-  EXPECT_NE(std::string(result.message()).find("last words"), std::string::npos)
-      << result.message();
+  EXPECT_NE(std::string(result.message()).find("last words"), std::string::npos) << result.message();
 }
 
 TEST(PipedRunTest, RunsWithoutATerminalAndCollectsBothStreams) {
-  const PipedRun run =
-      run_piped("/bin/sh", {"-c", "echo out; echo err >&2; test -t 0 || exit 4"}, {}, 5s);
+  const PipedRun run = run_piped("/bin/sh", {"-c", "echo out; echo err >&2; test -t 0 || exit 4"}, {}, 5s);
   ASSERT_TRUE(run.exit.has_value());
   EXPECT_TRUE(run.exit->exited_with(4)) << *run.exit;
   EXPECT_EQ(run.standard_output, "out\n");

@@ -72,13 +72,14 @@ TEST_P(ListTest, ResizesWhileItScrollsLeaveTheRightScreen) {
                               rendition_of(*GetParam().scheme), "the end of the list"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Terminals, ListTest,
-    ::testing::Values(ListTerminal{"Xterm", "xterm-256color", &COLOUR, true},
-                      ListTerminal{"LinuxConsole", "linux", &COLOUR, true},
-                      ListTerminal{"WithoutColours", "vt100", &MONOCHROME, true},
-                      ListTerminal{"WithoutAScrollRegion", "ansi", &COLOUR, false}),
-    [](const ::testing::TestParamInfo<ListTerminal>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Terminals, ListTest,
+                         ::testing::Values(ListTerminal{"Xterm", "xterm-256color", &COLOUR, true},
+                                           ListTerminal{"LinuxConsole", "linux", &COLOUR, true},
+                                           ListTerminal{"WithoutColours", "vt100", &MONOCHROME, true},
+                                           ListTerminal{"WithoutAScrollRegion", "ansi", &COLOUR, false}),
+                         [](const ::testing::TestParamInfo<ListTerminal>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace keytune::e2e

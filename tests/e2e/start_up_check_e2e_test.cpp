@@ -52,19 +52,16 @@ TEST(FirstRunTest, SaysWhatItCreatesRingsTwiceAndWaitsForAKey) {
   PtyTerminal terminal(keytune_in({}));
   ASSERT_TRUE(wait_for_screen(
       terminal,
-      start_up_screen(
-          COLOUR,
-          {CHECKING, "", "File USERCFG.TGM was not found! Creating one with the default values.",
-           "",
-           "No contest-program configuration files (*.TGM) found! Creating CT.TGM with the",
-           "default values for CT 8.19", "", PRESS_ANY_KEY}),
+      start_up_screen(COLOUR, {CHECKING, "", "File USERCFG.TGM was not found! Creating one with the default values.",
+                               "", "No contest-program configuration files (*.TGM) found! Creating CT.TGM with the",
+                               "default values for CT 8.19", "", PRESS_ANY_KEY}),
       Rendition::COLOURS, "the first-run messages"));
   EXPECT_EQ(bells(terminal.output()), 2);
   EXPECT_TRUE(holds_exactly(terminal.directory(), default_option_files()));
 
   terminal.send(keys::DOWN);
-  EXPECT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
-                              "the top-level menu after the key"));
+  EXPECT_TRUE(
+      wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS, "the top-level menu after the key"));
   EXPECT_EQ(bells(terminal.output()), 2);
 }
 
@@ -81,15 +78,13 @@ void PrintTo(const Answer& answer, std::ostream* out) { *out << answer.name; }
 class CutShortOptionsTest : public ::testing::TestWithParam<Answer> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(wait_for_screen(terminal_,
-                                start_up_screen(COLOUR, {CHECKING, "", READ_ERROR, QUESTION}),
+    ASSERT_TRUE(wait_for_screen(terminal_, start_up_screen(COLOUR, {CHECKING, "", READ_ERROR, QUESTION}),
                                 Rendition::COLOURS, "the question"));
     EXPECT_EQ(bells(terminal_.output()), 1);
   }
 
-  const FolderFiles folder_{
-      {"USERCFG.TGM", resized(default_global_options_image(), GLOBAL_OPTIONS_SIZE - 1)},
-      {"CT.TGM", default_contest_program_image()}};
+  const FolderFiles folder_{{"USERCFG.TGM", resized(default_global_options_image(), GLOBAL_OPTIONS_SIZE - 1)},
+                            {"CT.TGM", default_contest_program_image()}};
   PtyTerminal terminal_{keytune_in(folder_)};
 };
 
@@ -99,13 +94,12 @@ TEST_P(CutShortOptionsTest, TheAnswerDecidesBetweenTheDefaultsAndTheEnd) {
   std::vector<std::string> lines{CHECKING, "", READ_ERROR, QUESTION + answer.echo};
   if (!answer.recreates) lines.insert(lines.end(), {"Program terminating.", ""});
   lines.push_back(PRESS_ANY_KEY);
-  ASSERT_TRUE(wait_for_screen(terminal_, start_up_screen(COLOUR, lines), Rendition::COLOURS,
-                              "the answer and the pause"));
+  ASSERT_TRUE(
+      wait_for_screen(terminal_, start_up_screen(COLOUR, lines), Rendition::COLOURS, "the answer and the pause"));
 
   terminal_.send("x");
   if (answer.recreates) {
-    EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
-                                "the top-level menu"));
+    EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS, "the top-level menu"));
     EXPECT_TRUE(holds_exactly(terminal_.directory(), default_option_files()));
   } else {
     expect_ended(terminal_, 10);
@@ -114,21 +108,19 @@ TEST_P(CutShortOptionsTest, TheAnswerDecidesBetweenTheDefaultsAndTheEnd) {
   EXPECT_EQ(bells(terminal_.output()), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, CutShortOptionsTest,
-    ::testing::Values(Answer{"LowerCaseNEnds", "n", "n", false},
-                      Answer{"UpperCaseNEnds", "N", "N", false},
-                      Answer{"EscEnds", std::string(keys::ESC), "", false},
-                      Answer{"CtrlCEnds", std::string(keys::CTRL_C), "", false},
-                      Answer{"EnterRecreatesWithoutEcho", std::string(keys::ENTER), "", true},
-                      Answer{"AnyOtherKeyRecreates", "y", "y", true}),
-    [](const ::testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, CutShortOptionsTest,
+                         ::testing::Values(Answer{"LowerCaseNEnds", "n", "n", false},
+                                           Answer{"UpperCaseNEnds", "N", "N", false},
+                                           Answer{"EscEnds", std::string(keys::ESC), "", false},
+                                           Answer{"CtrlCEnds", std::string(keys::CTRL_C), "", false},
+                                           Answer{"EnterRecreatesWithoutEcho", std::string(keys::ENTER), "", true},
+                                           Answer{"AnyOtherKeyRecreates", "y", "y", true}),
+                         [](const ::testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
 
 // Whether a user without special rights may start the program where it
 // was built: every folder on the way must let others through.
 bool others_may_run(const std::filesystem::path& program) {
-  for (std::filesystem::path path = program; path != path.parent_path();
-       path = path.parent_path()) {
+  for (std::filesystem::path path = program; path != path.parent_path(); path = path.parent_path()) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) return false;
   }
@@ -147,10 +139,9 @@ TEST(UnreadableOptionsTest, AreReportedAndLeftAsTheyAre) {
     std::filesystem::permissions(folder / "USERCFG.TGM", std::filesystem::perms(0200));
   };
   PtyTerminal terminal(std::move(options));
-  ASSERT_TRUE(wait_for_screen(terminal,
-                              start_up_screen(COLOUR, {CHECKING, "", READ_ERROR, "",
-                                                       "Program terminating.", "", PRESS_ANY_KEY}),
-                              Rendition::COLOURS, "the read error and the pause"));
+  ASSERT_TRUE(wait_for_screen(
+      terminal, start_up_screen(COLOUR, {CHECKING, "", READ_ERROR, "", "Program terminating.", "", PRESS_ANY_KEY}),
+      Rendition::COLOURS, "the read error and the pause"));
   EXPECT_EQ(bells(terminal.output()), 1);
 
   terminal.send("y");
@@ -172,8 +163,8 @@ class UsableFolderTest : public ::testing::TestWithParam<UsableFolder> {};
 
 TEST_P(UsableFolderTest, GoesStraightToTheMenuAndWritesNothing) {
   PtyTerminal terminal(keytune_in(GetParam().files));
-  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
-                              "the top-level menu without a key"));
+  ASSERT_TRUE(
+      wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS, "the top-level menu without a key"));
   terminal.send(keys::ENTER);
   ASSERT_TRUE(wait_for_text(terminal, "The global options (stored in USERCFG.TGM):"));
   press_keys(terminal, {keys::ESC, keys::F2});
@@ -187,16 +178,12 @@ TEST_P(UsableFolderTest, GoesStraightToTheMenuAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, UsableFolderTest,
-    ::testing::Values(
-        UsableFolder{"LowerCaseNames",
-                     {{"usercfg.tgm", default_global_options_image()},
-                      {"ct.tgm", default_contest_program_image()}}},
-        UsableFolder{"LongerOptionsAndAnyOtherTgm",
-                     {{"USERCFG.TGM", resized(default_global_options_image(), 700)},
-                      {"CQWW.TGM", "x"}}}),
-    [](const ::testing::TestParamInfo<UsableFolder>& info) {
-      return std::string(info.param.name);
-    });
+    ::testing::Values(UsableFolder{"LowerCaseNames",
+                                   {{"usercfg.tgm", default_global_options_image()},
+                                    {"ct.tgm", default_contest_program_image()}}},
+                      UsableFolder{"LongerOptionsAndAnyOtherTgm",
+                                   {{"USERCFG.TGM", resized(default_global_options_image(), 700)}, {"CQWW.TGM", "x"}}}),
+    [](const ::testing::TestParamInfo<UsableFolder>& info) { return std::string(info.param.name); });
 
 // What happens to USERCFG.TGM after the start-up check, and the message
 // the menu's load then shows.
@@ -208,8 +195,7 @@ struct LostOptions {
 
 void PrintTo(const LostOptions& lost, std::ostream* out) { *out << lost.name; }
 
-class LostOptionsTest : public KeytuneMenuTest,
-                        public ::testing::WithParamInterface<LostOptions> {};
+class LostOptionsTest : public KeytuneMenuTest, public ::testing::WithParamInterface<LostOptions> {};
 
 // The box's title and its message, each at its place in the frame.
 bool shows_error_box(const PtyTerminal& terminal, std::string_view message) {
@@ -220,15 +206,14 @@ bool shows_error_box(const PtyTerminal& terminal, std::string_view message) {
     }
     return text;
   };
-  return text_at(36, 10, 8) == " ERROR! " &&
-         text_at(16, 11, message.size() + 1) == " " + std::string(message);
+  return text_at(36, 10, 8) == " ERROR! " && text_at(16, 11, message.size() + 1) == " " + std::string(message);
 }
 
 TEST_P(LostOptionsTest, EnterOnTheFirstItemShowsTheErrorAndEndsAfterAKey) {
   GetParam().damage(terminal_.directory() / "USERCFG.TGM");
   terminal_.send(keys::ENTER);
-  ASSERT_TRUE(terminal_.wait_until([&] { return shows_error_box(terminal_, GetParam().message); },
-                                   PATIENCE, "the error box"));
+  ASSERT_TRUE(
+      terminal_.wait_until([&] { return shows_error_box(terminal_, GetParam().message); }, PATIENCE, "the error box"));
   EXPECT_EQ(bells(terminal_.output()), 2);
   terminal_.send("x");
   expect_ended(terminal_, 0);
@@ -236,15 +221,13 @@ TEST_P(LostOptionsTest, EnterOnTheFirstItemShowsTheErrorAndEndsAfterAKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, LostOptionsTest,
-    ::testing::Values(
-        LostOptions{"Deleted",
-                    [](const std::filesystem::path& file) { std::filesystem::remove(file); },
-                    "Error opening file USERCFG.TGM!"},
-        LostOptions{"CutShort",
-                    [](const std::filesystem::path& file) {
-                      std::filesystem::resize_file(file, GLOBAL_OPTIONS_SIZE - 1);
-                    },
-                    "Error reading file USERCFG.TGM!"}),
+    ::testing::Values(LostOptions{"Deleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); },
+                                  "Error opening file USERCFG.TGM!"},
+                      LostOptions{"CutShort",
+                                  [](const std::filesystem::path& file) {
+                                    std::filesystem::resize_file(file, GLOBAL_OPTIONS_SIZE - 1);
+                                  },
+                                  "Error reading file USERCFG.TGM!"}),
     [](const ::testing::TestParamInfo<LostOptions>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -33,10 +33,9 @@ struct ModeFlag {
 };
 
 TEST_F(TerminalSessionTest, InputIsRawWhileTheMenuShows) {
-  const ModeFlag flags[] = {
-      {"ICANON", &termios::c_lflag, ICANON}, {"ECHO", &termios::c_lflag, ECHO},
-      {"ISIG", &termios::c_lflag, ISIG},     {"IEXTEN", &termios::c_lflag, IEXTEN},
-      {"IXON", &termios::c_iflag, IXON},     {"ICRNL", &termios::c_iflag, ICRNL}};
+  const ModeFlag flags[] = {{"ICANON", &termios::c_lflag, ICANON}, {"ECHO", &termios::c_lflag, ECHO},
+                            {"ISIG", &termios::c_lflag, ISIG},     {"IEXTEN", &termios::c_lflag, IEXTEN},
+                            {"IXON", &termios::c_iflag, IXON},     {"ICRNL", &termios::c_iflag, ICRNL}};
   const termios modes = terminal_.modes();
   for (const ModeFlag& flag : flags) {
     EXPECT_EQ(modes.*flag.field & flag.bit, 0u) << flag.name << " is still on";
@@ -79,15 +78,14 @@ TEST_F(TerminalSessionTest, LosingTheTerminalEndsTheProgramWithoutSpinning) {
 
 TEST_F(TerminalSessionTest, ResizingBelow80x25ShowsTheMessageAndBackRestoresTheMenu) {
   terminal_.send(keys::DOWN);
-  ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS,
-                              "the bar on the second item"));
+  ASSERT_TRUE(
+      wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS, "the bar on the second item"));
   terminal_.resize(60, 20);
-  ASSERT_TRUE(terminal_.wait_until([&] { return static_cast<bool>(shows_size_message(terminal_)); },
-                                   PATIENCE, "the size message"))
+  ASSERT_TRUE(terminal_.wait_until([&] { return static_cast<bool>(shows_size_message(terminal_)); }, PATIENCE,
+                                   "the size message"))
       << shows_size_message(terminal_).message();
   terminal_.resize(80, 25);
-  EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS,
-                              "the menu again at 80x25"));
+  EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS, "the menu again at 80x25"));
 }
 
 // Keys that a terminal in its usual modes would turn into signals or flow
@@ -108,11 +106,8 @@ TEST_P(ControlKeyTest, IsAKeyNotASignal) {
 
 INSTANTIATE_TEST_SUITE_P(ControlKeys, ControlKeyTest,
                          ::testing::Values(ControlKey{"CtrlC", "\x03"}, ControlKey{"CtrlZ", "\x1a"},
-                                           ControlKey{"CtrlBackslash", "\x1c"},
-                                           ControlKey{"CtrlS", "\x13"}),
-                         [](const ::testing::TestParamInfo<ControlKey>& info) {
-                           return std::string(info.param.name);
-                         });
+                                           ControlKey{"CtrlBackslash", "\x1c"}, ControlKey{"CtrlS", "\x13"}),
+                         [](const ::testing::TestParamInfo<ControlKey>& info) { return std::string(info.param.name); });
 
 // Back in raw mode, with the menu on item 0 answering the next key.
 void expect_raw_and_answering(PtyTerminal& terminal, const char* what) {
@@ -129,15 +124,14 @@ TEST_F(TerminalSessionTest, SuspendSignalGivesTheTerminalBackAndCarriesOn) {
   const std::size_t shown_before = terminal_.output().size();
   terminal_.kill(SIGTSTP);
   const auto given_back_at = [&] { return terminal_.output().find("\x1b[?25h", shown_before); };
-  ASSERT_TRUE(terminal_.wait_until([&] { return given_back_at() != std::string::npos; }, PATIENCE,
-                                   "the terminal given back"));
+  ASSERT_TRUE(
+      terminal_.wait_until([&] { return given_back_at() != std::string::npos; }, PATIENCE, "the terminal given back"));
   // The menu is still on the screen from before, so only the program's
   // taking the terminal again says that it carries on.
   ASSERT_TRUE(terminal_.wait_until(
       [&] { return terminal_.output().find("\x1b(B\x1b[?7l", given_back_at()) != std::string::npos; }, PATIENCE,
       "the terminal taken again"));
-  ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
-                              "the menu drawn again"));
+  ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS, "the menu drawn again"));
   expect_raw_and_answering(terminal_, "the bar moved after the suspend signal");
   terminal_.send(keys::ESC);
   const std::optional<ProcessExit> exit = terminal_.wait_exit(PATIENCE);
@@ -162,10 +156,8 @@ TEST_F(TerminalSessionTest, KeysTypedAroundASuspendNeverStallTheScreen) {
     const std::size_t taken = times_taken();
     terminal_.kill(SIGTSTP);
     terminal_.send(keys::UP);
-    ASSERT_TRUE(terminal_.wait_until([&] { return times_taken() > taken; }, PATIENCE,
-                                     "the terminal taken again"));
-    ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
-                                "the menu drawn again"))
+    ASSERT_TRUE(terminal_.wait_until([&] { return times_taken() > taken; }, PATIENCE, "the terminal taken again"));
+    ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS, "the menu drawn again"))
         << "round " << round;
   }
 }
@@ -176,12 +168,10 @@ TEST_F(TerminalSessionTest, ContinuingAfterAStopTakesTheTerminalAndDrawsTheScree
   terminal_.kill(SIGSTOP);
   terminal_.set_modes(terminal_.modes_before());
   terminal_.write_as_other_program("\r\n[1]+  Stopped    keytune\r\n$ ");
-  ASSERT_TRUE(terminal_.wait_until(
-      [&] { return terminal_.row_text(terminal_.cursor().row).starts_with("$ "); }, PATIENCE,
-      "the shell's prompt on the screen"));
+  ASSERT_TRUE(terminal_.wait_until([&] { return terminal_.row_text(terminal_.cursor().row).starts_with("$ "); },
+                                   PATIENCE, "the shell's prompt on the screen"));
   terminal_.kill(SIGCONT);
-  ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
-                              "the menu drawn again"));
+  ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 0), Rendition::COLOURS, "the menu drawn again"));
   expect_raw_and_answering(terminal_, "the bar moved after the continue");
 }
 
@@ -209,12 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
     Signals, SignalTest,
     ::testing::Values(EndingSignal{"TERM", SIGTERM}, EndingSignal{"HUP", SIGHUP}, EndingSignal{"INT", SIGINT},
                       EndingSignal{"QUIT", SIGQUIT}, EndingSignal{"USR1", SIGUSR1}, EndingSignal{"USR2", SIGUSR2},
-                      EndingSignal{"ALRM", SIGALRM}, EndingSignal{"PIPE", SIGPIPE},
-                      EndingSignal{"VTALRM", SIGVTALRM}, EndingSignal{"PROF", SIGPROF},
-                      EndingSignal{"XCPU", SIGXCPU}, EndingSignal{"XFSZ", SIGXFSZ}, EndingSignal{"POLL", SIGPOLL},
-                      EndingSignal{"PWR", SIGPWR}, EndingSignal{"RTMIN", SIGRTMIN},
-                      EndingSignal{"RTMAX", SIGRTMAX}, EndingSignal{"SEGV", SIGSEGV},
-                      EndingSignal{"ABRT", SIGABRT}),
+                      EndingSignal{"ALRM", SIGALRM}, EndingSignal{"PIPE", SIGPIPE}, EndingSignal{"VTALRM", SIGVTALRM},
+                      EndingSignal{"PROF", SIGPROF}, EndingSignal{"XCPU", SIGXCPU}, EndingSignal{"XFSZ", SIGXFSZ},
+                      EndingSignal{"POLL", SIGPOLL}, EndingSignal{"PWR", SIGPWR}, EndingSignal{"RTMIN", SIGRTMIN},
+                      EndingSignal{"RTMAX", SIGRTMAX}, EndingSignal{"SEGV", SIGSEGV}, EndingSignal{"ABRT", SIGABRT}),
     [](const ::testing::TestParamInfo<EndingSignal>& info) { return std::string(info.param.name); });
 
 // A stalled link: the terminal reads none of the program's output while
@@ -233,11 +221,11 @@ TEST_F(TerminalSessionTest, TerminateEndsWithinASecondWhileTheTerminalReadsNothi
   const auto sent = std::chrono::steady_clock::now();
   terminal_.kill(SIGTERM);
   const std::optional<ProcessExit> exit = terminal_.wait_exit(1s);
-  ASSERT_TRUE(exit.has_value()) << "still running a second after SIGTERM, with "
-                                << terminal_.unread_output_bytes() << " bytes unread";
-  RecordProperty("ms_to_end", static_cast<int>(std::chrono::duration_cast<Milliseconds>(
-                                                   std::chrono::steady_clock::now() - sent)
-                                                   .count()));
+  ASSERT_TRUE(exit.has_value()) << "still running a second after SIGTERM, with " << terminal_.unread_output_bytes()
+                                << " bytes unread";
+  RecordProperty(
+      "ms_to_end",
+      static_cast<int>(std::chrono::duration_cast<Milliseconds>(std::chrono::steady_clock::now() - sent).count()));
   EXPECT_TRUE(exit->killed_by(SIGTERM)) << *exit;
   EXPECT_TRUE(same_modes(terminal_.modes_before(), terminal_.modes()));
 }
@@ -254,18 +242,18 @@ class StartSchemeTest : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartSchemeTest, StartsInTheSchemeTheTerminalCalledFor) {
   PtyTerminal terminal(keytune_options(GetParam().term, GetParam().environment));
-  EXPECT_TRUE(wait_for_screen(terminal, main_menu_screen(*GetParam().scheme, 0),
-                              GetParam().rendition, "the top-level menu"));
+  EXPECT_TRUE(
+      wait_for_screen(terminal, main_menu_screen(*GetParam().scheme, 0), GetParam().rendition, "the top-level menu"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, StartSchemeTest,
-    ::testing::Values(
-        StartCase{"Xterm256Colours", "xterm-256color", {}, &COLOUR, Rendition::COLOURS},
-        StartCase{"Xterm8Colours", "xterm", {}, &COLOUR, Rendition::COLOURS},
-        StartCase{"NoColorSet", "xterm-256color", {"NO_COLOR=1"}, &MONOCHROME, Rendition::MONOCHROME_DISPLAY},
-        StartCase{"NoColorEmpty", "xterm-256color", {"NO_COLOR="}, &COLOUR, Rendition::COLOURS},
-        StartCase{"UnknownToTerminfo", "no-such-terminal", {}, &COLOUR, Rendition::COLOURS}),
+    ::testing::Values(StartCase{"Xterm256Colours", "xterm-256color", {}, &COLOUR, Rendition::COLOURS},
+                      StartCase{"Xterm8Colours", "xterm", {}, &COLOUR, Rendition::COLOURS},
+                      StartCase{
+                          "NoColorSet", "xterm-256color", {"NO_COLOR=1"}, &MONOCHROME, Rendition::MONOCHROME_DISPLAY},
+                      StartCase{"NoColorEmpty", "xterm-256color", {"NO_COLOR="}, &COLOUR, Rendition::COLOURS},
+                      StartCase{"UnknownToTerminfo", "no-such-terminal", {}, &COLOUR, Rendition::COLOURS}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 // The monochrome scheme as a monochrome display shows it, on a terminal
@@ -291,8 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Terminals, MonochromeSchemeTest, ::testing::Values("xte
 // bar and help bars show in reverse video.
 TEST(NoColourTest, NeitherSchemeSendsAColourCode) {
   PtyTerminal terminal(keytune_options("xterm-256color", {"NO_COLOR=1"}));
-  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(MONOCHROME, 0), Rendition::MONOCHROME_DISPLAY,
-                              "the top-level menu"));
+  ASSERT_TRUE(
+      wait_for_screen(terminal, main_menu_screen(MONOCHROME, 0), Rendition::MONOCHROME_DISPLAY, "the top-level menu"));
   terminal.send(keys::F2);
   ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::MONOCHROME_DISPLAY,
                               "the colour scheme without colours"));
@@ -301,8 +289,8 @@ TEST(NoColourTest, NeitherSchemeSendsAColourCode) {
 
 TEST(PlainTerminalTest, StartsInMonochromeWithoutColourSequences) {
   PtyTerminal terminal(keytune_options("vt100"));
-  ASSERT_TRUE(wait_for_screen(terminal, main_menu_screen(MONOCHROME, 0), Rendition::MONOCHROME_DISPLAY,
-                              "the top-level menu"));
+  ASSERT_TRUE(
+      wait_for_screen(terminal, main_menu_screen(MONOCHROME, 0), Rendition::MONOCHROME_DISPLAY, "the top-level menu"));
   EXPECT_EQ(testing::first_colour_code(terminal.output()), std::nullopt);
 }
 
@@ -337,8 +325,8 @@ TEST(SmallTerminalTest, AsksForTheSizeAndShowsTheMenuOnceItFits) {
   options.columns = 60;
   options.rows = 20;
   PtyTerminal terminal(options);
-  ASSERT_TRUE(terminal.wait_until([&] { return static_cast<bool>(shows_size_message(terminal)); },
-                                  PATIENCE, "the size message"));
+  ASSERT_TRUE(terminal.wait_until([&] { return static_cast<bool>(shows_size_message(terminal)); }, PATIENCE,
+                                  "the size message"));
   terminal.resize(80, 25);
   EXPECT_TRUE(wait_for_screen(terminal, main_menu_screen(COLOUR, 0), Rendition::COLOURS,
                               "the menu once the terminal is 80x25"));

@@ -30,31 +30,34 @@ std::string motion_name(const ::testing::TestParamInfo<MotionCase>& info) {
   return "From" + (motion.from ? place(*motion.from) : std::string("Anywhere")) + "To" + place(motion.to);
 }
 
-INSTANTIATE_TEST_SUITE_P(FromAnUnknownPlace, CursorMotion, ::testing::Values(
-    MotionCase{std::nullopt, {0, 0}, "\x1b[H"},
-    MotionCase{std::nullopt, {0, 4}, "\x1b[5H"},
-    MotionCase{std::nullopt, {5, 0}, "\x1b[1;6H"},
-    MotionCase{std::nullopt, {19, 9}, "\x1b[10;20H"}), motion_name);
+INSTANTIATE_TEST_SUITE_P(FromAnUnknownPlace, CursorMotion,
+                         ::testing::Values(MotionCase{std::nullopt, {0, 0}, "\x1b[H"},
+                                           MotionCase{std::nullopt, {0, 4}, "\x1b[5H"},
+                                           MotionCase{std::nullopt, {5, 0}, "\x1b[1;6H"},
+                                           MotionCase{std::nullopt, {19, 9}, "\x1b[10;20H"}),
+                         motion_name);
 
-INSTANTIATE_TEST_SUITE_P(WithinARow, CursorMotion, ::testing::Values(
-    MotionCase{CellPosition{5, 3}, {5, 3}, ""},
-    MotionCase{CellPosition{10, 3}, {0, 3}, "\r"},
-    MotionCase{CellPosition{10, 3}, {11, 3}, "\x1b[C"},
-    MotionCase{CellPosition{10, 3}, {25, 3}, "\x1b[15C"},
-    MotionCase{CellPosition{10, 3}, {9, 3}, "\b"},
-    MotionCase{CellPosition{10, 3}, {7, 3}, "\b\b\b"},
-    MotionCase{CellPosition{10, 3}, {6, 3}, "\x1b[4D"},
-    MotionCase{CellPosition{79, 3}, {5, 3}, "\x1b[6G"}), motion_name);
+INSTANTIATE_TEST_SUITE_P(WithinARow, CursorMotion,
+                         ::testing::Values(MotionCase{CellPosition{5, 3}, {5, 3}, ""},
+                                           MotionCase{CellPosition{10, 3}, {0, 3}, "\r"},
+                                           MotionCase{CellPosition{10, 3}, {11, 3}, "\x1b[C"},
+                                           MotionCase{CellPosition{10, 3}, {25, 3}, "\x1b[15C"},
+                                           MotionCase{CellPosition{10, 3}, {9, 3}, "\b"},
+                                           MotionCase{CellPosition{10, 3}, {7, 3}, "\b\b\b"},
+                                           MotionCase{CellPosition{10, 3}, {6, 3}, "\x1b[4D"},
+                                           MotionCase{CellPosition{79, 3}, {5, 3}, "\x1b[6G"}),
+                         motion_name);
 
-INSTANTIATE_TEST_SUITE_P(BetweenRows, CursorMotion, ::testing::Values(
-    MotionCase{CellPosition{60, 3}, {0, 4}, "\r\n"},
-    MotionCase{CellPosition{60, 12}, {5, 13}, "\r\n\x1b[5C"},
-    MotionCase{CellPosition{60, 3}, {19, 4}, "\x1b[5;20H"},
-    MotionCase{CellPosition{20, 5}, {20, 6}, "\x1b[B"},
-    MotionCase{CellPosition{20, 6}, {20, 5}, "\x1b[A"},
-    MotionCase{CellPosition{3, 20}, {3, 24}, "\x1b[4B"},
-    MotionCase{CellPosition{0, 0}, {0, 3}, "\n\n\n"},
-    MotionCase{CellPosition{40, 0}, {9, 20}, "\x1b[21;10H"}), motion_name);
+INSTANTIATE_TEST_SUITE_P(BetweenRows, CursorMotion,
+                         ::testing::Values(MotionCase{CellPosition{60, 3}, {0, 4}, "\r\n"},
+                                           MotionCase{CellPosition{60, 12}, {5, 13}, "\r\n\x1b[5C"},
+                                           MotionCase{CellPosition{60, 3}, {19, 4}, "\x1b[5;20H"},
+                                           MotionCase{CellPosition{20, 5}, {20, 6}, "\x1b[B"},
+                                           MotionCase{CellPosition{20, 6}, {20, 5}, "\x1b[A"},
+                                           MotionCase{CellPosition{3, 20}, {3, 24}, "\x1b[4B"},
+                                           MotionCase{CellPosition{0, 0}, {0, 3}, "\n\n\n"},
+                                           MotionCase{CellPosition{40, 0}, {9, 20}, "\x1b[21;10H"}),
+                         motion_name);
 
 TEST(CursorMotionSize, AgreesWithTheBytesOfEveryMove) {
   const int columns[] = {0, 1, 2, 3, 5, 9, 10, 11, 40, 78, 79};

@@ -10,8 +10,8 @@
 #include <map>
 #include <optional>
 #include <ostream>
-#include <span>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -79,13 +79,14 @@ TEST_P(Lookup, OpensTheHostFileOfTheNameWithoutRegardToCase) {
   EXPECT_EQ(content, GetParam().opened);
 }
 
-INSTANTIATE_TEST_SUITE_P(DosFiles, Lookup, ::testing::Values(
-    LookupCase{"LowerCaseFile", {"ct.tgm"}, "CT.TGM", "ct.tgm"},
-    LookupCase{"MixedCaseFile", {"Ct.Tgm"}, "CT.TGM", "Ct.Tgm"},
-    LookupCase{"AskedInLowerCase", {"CT.TGM"}, "ct.tgm", "CT.TGM"},
-    LookupCase{"ExactSpellingWins", {"ct.tgm", "CT.TGM", "Ct.tgm"}, "CT.TGM", "CT.TGM"},
-    LookupCase{"ExactMixedSpellingWins", {"ct.tgm", "CT.TGM", "Ct.tgm"}, "Ct.tgm", "Ct.tgm"},
-    LookupCase{"OtherwiseTheFirstInByteOrder", {"ct.tgm", "Ct.tgm", "CT.TGM"}, "cT.tgm", "CT.TGM"}),
+INSTANTIATE_TEST_SUITE_P(
+    DosFiles, Lookup,
+    ::testing::Values(LookupCase{"LowerCaseFile", {"ct.tgm"}, "CT.TGM", "ct.tgm"},
+                      LookupCase{"MixedCaseFile", {"Ct.Tgm"}, "CT.TGM", "Ct.Tgm"},
+                      LookupCase{"AskedInLowerCase", {"CT.TGM"}, "ct.tgm", "CT.TGM"},
+                      LookupCase{"ExactSpellingWins", {"ct.tgm", "CT.TGM", "Ct.tgm"}, "CT.TGM", "CT.TGM"},
+                      LookupCase{"ExactMixedSpellingWins", {"ct.tgm", "CT.TGM", "Ct.tgm"}, "Ct.tgm", "Ct.tgm"},
+                      LookupCase{"OtherwiseTheFirstInByteOrder", {"ct.tgm", "Ct.tgm", "CT.TGM"}, "cT.tgm", "CT.TGM"}),
     [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DosFiles, ReadFollowsASymlinkToARegularFile) {
@@ -158,9 +159,19 @@ const std::array<UnusableCase, 12> unusable_names{{
     {"Directory", [] { fs::create_directory("ct.tgm"); }, "CT.TGM"},
     {"Fifo", [] { make_fifo("ct.tgm"); }, "CT.TGM"},
     {"SymlinkToDevice", [] { fs::create_symlink("/dev/zero", "ct.tgm"); }, "CT.TGM"},
-    {"SymlinkToDirectory", [] { fs::create_directory("sub"); fs::create_symlink("sub", "ct.tgm"); }, "CT.TGM"},
+    {"SymlinkToDirectory",
+     [] {
+       fs::create_directory("sub");
+       fs::create_symlink("sub", "ct.tgm");
+     },
+     "CT.TGM"},
     {"DanglingSymlink", [] { fs::create_symlink("gone.tgm", "ct.tgm"); }, "CT.TGM"},
-    {"NameWithSlash", [] { fs::create_directory("sub"); testing::write_file("sub/ct.tgm", "data"); }, "sub/ct.tgm"},
+    {"NameWithSlash",
+     [] {
+       fs::create_directory("sub");
+       testing::write_file("sub/ct.tgm", "data");
+     },
+     "sub/ct.tgm"},
     {"NameWithDotSlash", [] { testing::write_file("ct.tgm", "data"); }, "./ct.tgm"},
     {"NameWithParent", [] { testing::write_file("ct.tgm", "data"); }, "../CT.TGM"},
     {"NameWithNul", [] { testing::write_file("ct.tgm", "data"); }, std::string("ct.tgm\0x", 8)},
@@ -262,12 +273,12 @@ TEST_P(NewFile, ThatAppearsMeanwhileIsNotReplaced) {
   EXPECT_EQ(testing::directory_entries(), std::set<std::string>{"CT.TGM"}) << "no temporary file is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(DosFiles, NewFile, ::testing::Values(
-    NewFileCase{"Create", create_file, false},
-    NewFileCase{"CreateWhereRenameMayReplace", create_file, true},
-    NewFileCase{"Replace", replace_file, false},
-    NewFileCase{"ReplaceWhereRenameMayReplace", replace_file, true}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(DosFiles, NewFile,
+                         ::testing::Values(NewFileCase{"Create", create_file, false},
+                                           NewFileCase{"CreateWhereRenameMayReplace", create_file, true},
+                                           NewFileCase{"Replace", replace_file, false},
+                                           NewFileCase{"ReplaceWhereRenameMayReplace", replace_file, true}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // What the folder holds: each file's bytes, each link's text.
 std::map<std::string, std::string> folder_contents() {
@@ -294,15 +305,21 @@ TEST_P(TakenName, IsNeverCreatedOver) {
   EXPECT_EQ(folder_contents(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(DosFiles, TakenName, ::testing::Values(
-    UnusableCase{"SameSpelling", [] { testing::write_file("CT.TGM", "user's"); }, "CT.TGM"},
-    UnusableCase{"OtherSpelling", [] { testing::write_file("ct.tgm", "user's"); }, "CT.TGM"},
-    UnusableCase{"EmptyFile", [] { testing::write_file("CT.TGM", ""); }, "CT.TGM"},
-    UnusableCase{"LinkToAFile", [] { testing::write_file("data", "user's"); fs::create_symlink("data", "ct.tgm"); },
-                 "CT.TGM"},
-    UnusableCase{"DanglingLink", [] { fs::create_symlink("gone", "Ct.Tgm"); }, "CT.TGM"},
-    UnusableCase{"Directory", [] { fs::create_directory("CT.TGM"); }, "CT.TGM"},
-    UnusableCase{"NameWithSlash", [] { fs::create_directory("sub"); }, "sub/CT.TGM"}), label_of);
+INSTANTIATE_TEST_SUITE_P(
+    DosFiles, TakenName,
+    ::testing::Values(UnusableCase{"SameSpelling", [] { testing::write_file("CT.TGM", "user's"); }, "CT.TGM"},
+                      UnusableCase{"OtherSpelling", [] { testing::write_file("ct.tgm", "user's"); }, "CT.TGM"},
+                      UnusableCase{"EmptyFile", [] { testing::write_file("CT.TGM", ""); }, "CT.TGM"},
+                      UnusableCase{"LinkToAFile",
+                                   [] {
+                                     testing::write_file("data", "user's");
+                                     fs::create_symlink("data", "ct.tgm");
+                                   },
+                                   "CT.TGM"},
+                      UnusableCase{"DanglingLink", [] { fs::create_symlink("gone", "Ct.Tgm"); }, "CT.TGM"},
+                      UnusableCase{"Directory", [] { fs::create_directory("CT.TGM"); }, "CT.TGM"},
+                      UnusableCase{"NameWithSlash", [] { fs::create_directory("sub"); }, "sub/CT.TGM"}),
+    label_of);
 
 // A folder that may be written and searched but not listed hides how its
 // files are spelt: nothing is created in it, since the name may be taken in
@@ -381,9 +398,9 @@ TEST_F(DosFiles, ReplaceWritesEmptyContent) {
 
 struct LinkedFileCase {
   const char* label;
-  std::string link_text;     // what the link ct.tgm holds
-  std::string replaced;      // the file it leads to, through any further links
-  std::string left_alone;    // the other file outside
+  std::string link_text;   // what the link ct.tgm holds
+  std::string replaced;    // the file it leads to, through any further links
+  std::string left_alone;  // the other file outside
 };
 
 void PrintTo(const LinkedFileCase& c, std::ostream* os) { *os << c.label; }
@@ -418,10 +435,12 @@ TEST_P(LinkedFile, IsReplacedWhereTheLinkLeadsAndTheLinkStays) {
   EXPECT_EQ(entries_of("outside/deeper"), std::set<std::string>{"data.bin"});
 }
 
-INSTANTIATE_TEST_SUITE_P(DosFiles, LinkedFile, ::testing::Values(
-    LinkedFileCase{"IntoAnotherFolder", "outside/data.bin", "outside/data.bin", "outside/deeper/data.bin"},
-    LinkedFileCase{"ThroughASecondLink", "outside/next.lnk", "outside/deeper/data.bin", "outside/data.bin"}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(DosFiles, LinkedFile,
+                         ::testing::Values(LinkedFileCase{"IntoAnotherFolder", "outside/data.bin", "outside/data.bin",
+                                                          "outside/deeper/data.bin"},
+                                           LinkedFileCase{"ThroughASecondLink", "outside/next.lnk",
+                                                          "outside/deeper/data.bin", "outside/data.bin"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct FaultCase {
   const char* label;
@@ -456,13 +475,18 @@ std::string fault_label(const ::testing::TestParamInfo<std::tuple<FaultCase, boo
   return std::string(std::get<0>(info.param).label) + (std::get<1>(info.param) ? "OfExistingFile" : "OfNewFile");
 }
 
-INSTANTIATE_TEST_SUITE_P(DosFiles, InjectedFault, ::testing::Combine(::testing::Values(
-    FaultCase{"Create", {.fail_create = true}, WriteResult::cannot_create},
-    FaultCase{"WriteAtOnce", {.fail_write_after_bytes = 0}, WriteResult::cannot_write},
-    FaultCase{"WriteAfter100Bytes", {.fail_write_after_bytes = 100}, WriteResult::cannot_write},
-    FaultCase{"WriteBeforeTheLastByte", {.fail_write_after_bytes = 868}, WriteResult::cannot_write},
-    FaultCase{"Sync", {.fail_sync = true}, WriteResult::cannot_write},
-    FaultCase{"Rename", {.fail_rename = true}, WriteResult::cannot_write}), ::testing::Bool()), fault_label);
+INSTANTIATE_TEST_SUITE_P(
+    DosFiles, InjectedFault,
+    ::testing::Combine(
+        ::testing::Values(FaultCase{"Create", {.fail_create = true}, WriteResult::cannot_create},
+                          FaultCase{"WriteAtOnce", {.fail_write_after_bytes = 0}, WriteResult::cannot_write},
+                          FaultCase{"WriteAfter100Bytes", {.fail_write_after_bytes = 100}, WriteResult::cannot_write},
+                          FaultCase{
+                              "WriteBeforeTheLastByte", {.fail_write_after_bytes = 868}, WriteResult::cannot_write},
+                          FaultCase{"Sync", {.fail_sync = true}, WriteResult::cannot_write},
+                          FaultCase{"Rename", {.fail_rename = true}, WriteResult::cannot_write}),
+        ::testing::Bool()),
+    fault_label);
 
 // A directory that holds every kind of entry the search must show or hide.
 void make_search_directory() {
@@ -495,19 +519,19 @@ TEST_P(Search, ShowsRegularDosFilesInUpperCaseOnceAndSorted) {
   EXPECT_EQ(find_files(GetParam().pattern), GetParam().found);
 }
 
-const std::vector<std::string> all_tgm_files{"!#$%&'().TGM", "12345678.TGM", "CT.TGM", "DUP.TGM",
+const std::vector<std::string> all_tgm_files{"!#$%&'().TGM", "12345678.TGM", "CT.TGM",      "DUP.TGM",
                                              "LINK.TGM",     "USERCFG.TGM",  "{A}-@^_`.TGM"};
 
-INSTANTIATE_TEST_SUITE_P(DosFiles, Search, ::testing::Values(
-    SearchCase{"AllOptionFiles", "*.TGM", all_tgm_files},
-    SearchCase{"PatternInLowerCase", "*.tgm", all_tgm_files},
-    SearchCase{"OtherExtension", "*.TXT", {"OTHER.TXT"}},
-    SearchCase{"OneName", "USERCFG.TGM", {"USERCFG.TGM"}},
-    SearchCase{"NameInLowerCase", "dup.tgm", {"DUP.TGM"}},
-    SearchCase{"NoMatch", "*.BAK", {}},
-    SearchCase{"LongerExtension", "*.TGMX", {}},
-    SearchCase{"Fifo", "FIFO.TGM", {}}),
-    [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(DosFiles, Search,
+                         ::testing::Values(SearchCase{"AllOptionFiles", "*.TGM", all_tgm_files},
+                                           SearchCase{"PatternInLowerCase", "*.tgm", all_tgm_files},
+                                           SearchCase{"OtherExtension", "*.TXT", {"OTHER.TXT"}},
+                                           SearchCase{"OneName", "USERCFG.TGM", {"USERCFG.TGM"}},
+                                           SearchCase{"NameInLowerCase", "dup.tgm", {"DUP.TGM"}},
+                                           SearchCase{"NoMatch", "*.BAK", {}},
+                                           SearchCase{"LongerExtension", "*.TGMX", {}},
+                                           SearchCase{"Fifo", "FIFO.TGM", {}}),
+                         [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DosFiles, AnEntryOfAnyKindExistsUnderItsNameInAnyCase) {
   make_search_directory();
@@ -523,8 +547,9 @@ TEST(DosFileName, OnlyNamesDosCouldHaveGiven) {
   for (const char* name : {"CT.TGM", "12345678.TGM", "A.B", "!#$%&'().TGM", "{A}-@^_`.TGM", "mixed.Tgm"}) {
     EXPECT_TRUE(is_dos_file_name(name)) << name;
   }
-  for (const char* name : {"", ".TGM", "123456789.TGM", "A.TGMX", "A.", "A B.TGM", "A/B.TGM", "A*.TGM", "A?.TGM",
-                           "A\"B.TGM", "A<.TGM", "A>.TGM", "A|.TGM", "A\x01.TGM", ".HIDDEN", "A.B.C", "..", "A\xE4.TGM"}) {
+  for (const char* name :
+       {"", ".TGM", "123456789.TGM", "A.TGMX", "A.", "A B.TGM", "A/B.TGM", "A*.TGM", "A?.TGM", "A\"B.TGM", "A<.TGM",
+        "A>.TGM", "A|.TGM", "A\x01.TGM", ".HIDDEN", "A.B.C", "..", "A\xE4.TGM"}) {
     EXPECT_FALSE(is_dos_file_name(name)) << name;
   }
 }

@@ -24,30 +24,42 @@ std::string byte_name(const ::testing::TestParamInfo<FallbackCase>& info) {
   return "Byte" + std::to_string(info.param.byte);
 }
 
-INSTANTIATE_TEST_SUITE_P(AsciiAndBlanks, FallbackGlyphs, ::testing::Values(
-    FallbackCase{0, {' ', false}}, FallbackCase{32, {' ', false}}, FallbackCase{'A', {'A', false}},
-    FallbackCase{'~', {'~', false}}, FallbackCase{255, {' ', false}}), byte_name);
+INSTANTIATE_TEST_SUITE_P(AsciiAndBlanks, FallbackGlyphs,
+                         ::testing::Values(FallbackCase{0, {' ', false}}, FallbackCase{32, {' ', false}},
+                                           FallbackCase{'A', {'A', false}}, FallbackCase{'~', {'~', false}},
+                                           FallbackCase{255, {' ', false}}),
+                         byte_name);
 
-INSTANTIATE_TEST_SUITE_P(ArrowsAndTriangles, FallbackGlyphs, ::testing::Values(
-    FallbackCase{16, {'>', false}}, FallbackCase{17, {'<', false}}, FallbackCase{24, {'^', false}},
-    FallbackCase{25, {'v', false}}, FallbackCase{26, {'>', false}}, FallbackCase{27, {'<', false}},
-    FallbackCase{30, {'^', false}}, FallbackCase{31, {'v', false}}), byte_name);
+INSTANTIATE_TEST_SUITE_P(ArrowsAndTriangles, FallbackGlyphs,
+                         ::testing::Values(FallbackCase{16, {'>', false}}, FallbackCase{17, {'<', false}},
+                                           FallbackCase{24, {'^', false}}, FallbackCase{25, {'v', false}},
+                                           FallbackCase{26, {'>', false}}, FallbackCase{27, {'<', false}},
+                                           FallbackCase{30, {'^', false}}, FallbackCase{31, {'v', false}}),
+                         byte_name);
 
-INSTANTIATE_TEST_SUITE_P(DoubleLinesAsSingle, FallbackGlyphs, ::testing::Values(
-    FallbackCase{186, {'x', true}}, FallbackCase{205, {'q', true}}, FallbackCase{201, {'l', true}},
-    FallbackCase{187, {'k', true}}, FallbackCase{200, {'m', true}}, FallbackCase{188, {'j', true}},
-    FallbackCase{206, {'n', true}}, FallbackCase{181, {'u', true}}, FallbackCase{199, {'t', true}}), byte_name);
+INSTANTIATE_TEST_SUITE_P(DoubleLinesAsSingle, FallbackGlyphs,
+                         ::testing::Values(FallbackCase{186, {'x', true}}, FallbackCase{205, {'q', true}},
+                                           FallbackCase{201, {'l', true}}, FallbackCase{187, {'k', true}},
+                                           FallbackCase{200, {'m', true}}, FallbackCase{188, {'j', true}},
+                                           FallbackCase{206, {'n', true}}, FallbackCase{181, {'u', true}},
+                                           FallbackCase{199, {'t', true}}),
+                         byte_name);
 
-INSTANTIATE_TEST_SUITE_P(ShadesAndBlocks, FallbackGlyphs, ::testing::Values(
-    FallbackCase{176, {'a', true}}, FallbackCase{178, {'a', true}}, FallbackCase{219, {'#', false}},
-    FallbackCase{223, {'#', false}}), byte_name);
+INSTANTIATE_TEST_SUITE_P(ShadesAndBlocks, FallbackGlyphs,
+                         ::testing::Values(FallbackCase{176, {'a', true}}, FallbackCase{178, {'a', true}},
+                                           FallbackCase{219, {'#', false}}, FallbackCase{223, {'#', false}}),
+                         byte_name);
 
-INSTANTIATE_TEST_SUITE_P(AccentedLetters, FallbackGlyphs, ::testing::Values(
-    FallbackCase{128, {'C', false}}, FallbackCase{130, {'e', false}}, FallbackCase{142, {'A', false}},
-    FallbackCase{154, {'U', false}}, FallbackCase{164, {'n', false}}, FallbackCase{165, {'N', false}}), byte_name);
+INSTANTIATE_TEST_SUITE_P(AccentedLetters, FallbackGlyphs,
+                         ::testing::Values(FallbackCase{128, {'C', false}}, FallbackCase{130, {'e', false}},
+                                           FallbackCase{142, {'A', false}}, FallbackCase{154, {'U', false}},
+                                           FallbackCase{164, {'n', false}}, FallbackCase{165, {'N', false}}),
+                         byte_name);
 
-INSTANTIATE_TEST_SUITE_P(NoNearCharacter, FallbackGlyphs, ::testing::Values(
-    FallbackCase{1, {'?', false}}, FallbackCase{127, {'?', false}}, FallbackCase{224, {'?', false}}), byte_name);
+INSTANTIATE_TEST_SUITE_P(NoNearCharacter, FallbackGlyphs,
+                         ::testing::Values(FallbackCase{1, {'?', false}}, FallbackCase{127, {'?', false}},
+                                           FallbackCase{224, {'?', false}}),
+                         byte_name);
 
 TEST(FallbackTable, IsAlwaysPrintableAsciiAndLineDrawingOnlyFromTheGraphicsRange) {
   for (int byte = 0; byte < 256; ++byte) {

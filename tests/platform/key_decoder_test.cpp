@@ -186,9 +186,16 @@ TEST(DecodeKeyTest, PuttyAndMetaPrefix) {
 
 TEST(DecodeKeyTest, AltByEscPrefix) {
   expect_keys({
-      {"letters, either case", "\x1bx\x1bX\x1b" "a", {ALT_X, ALT_X, ALT_A}},
+      {"letters, either case",
+       "\x1bx\x1bX\x1b"
+       "a",
+       {ALT_X, ALT_X, ALT_A}},
       {"Alt-O and Alt-P lower case", "\x1bo\x1bp", {ALT_O, ALT_P}},
-      {"digits", "\x1b" "1\x1b" "0", {ext(scan::ALT_1), ext(scan::ALT_1 + 9)}},
+      {"digits",
+       "\x1b"
+       "1\x1b"
+       "0",
+       {ext(scan::ALT_1), ext(scan::ALT_1 + 9)}},
       {"hyphen and equals", "\x1b-\x1b=", {ext(scan::ALT_HYPHEN), ext(scan::ALT_EQUALS)}},
       {"other printables have no Alt code", "\x1b,\x1b/\x1b~", {}},
       {"control keys have no Alt code", "\x1b\r\x1b\x7f\x1b\t", {}},
@@ -206,12 +213,31 @@ TEST(DecodeKeyTest, Utf8Text) {
       {"non-breaking space", "\u00a0", {0xFF}},
       {"no code page 437 byte", "a€😀b", {'a', 'b'}},
       {"C1 control", "\u0085x", {'x'}},
-      {"lone continuation byte", "\x80" "a\xbf", {'a'}},
-      {"bytes never in UTF-8", "\xc0\xc1\xf5\xff" "a", {'a'}},
-      {"overlong forms", "\xc0\xaf\xe0\x80\xaf\xf0\x80\x80\xaf" "a", {'a'}},
-      {"surrogate", "\xed\xa0\x80" "a", {'a'}},
-      {"past U+10FFFF", "\xf4\x90\x80\x80" "a", {'a'}},
-      {"truncated before ASCII", "\xc3" "a\xe2\x94" "b", {'a', 'b'}},
+      {"lone continuation byte",
+       "\x80"
+       "a\xbf",
+       {'a'}},
+      {"bytes never in UTF-8",
+       "\xc0\xc1\xf5\xff"
+       "a",
+       {'a'}},
+      {"overlong forms",
+       "\xc0\xaf\xe0\x80\xaf\xf0\x80\x80\xaf"
+       "a",
+       {'a'}},
+      {"surrogate",
+       "\xed\xa0\x80"
+       "a",
+       {'a'}},
+      {"past U+10FFFF",
+       "\xf4\x90\x80\x80"
+       "a",
+       {'a'}},
+      {"truncated before ASCII",
+       "\xc3"
+       "a\xe2\x94"
+       "b",
+       {'a', 'b'}},
       {"truncated before Esc sequence", "\xe2\x94\x1b[A", {UP}},
   });
 }
@@ -222,7 +248,10 @@ TEST(DecodeKeyTest, Latin1Text) {
           {"letters", "\xe9\xe4\xa3", {0x82, 0x84, 0x9C}},
           {"non-breaking space", "\xa0", {0xFF}},
           {"no code page 437 byte", "\xa9\xc3x", {'x'}},
-          {"C1 controls", "\x85\x9b" "A", {'A'}},
+          {"C1 controls",
+           "\x85\x9b"
+           "A",
+           {'A'}},
           {"sequences as in UTF-8", "\x1b[A\x1bx", {UP, ALT_X}},
       },
       InputEncoding::Latin1);

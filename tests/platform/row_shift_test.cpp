@@ -61,12 +61,36 @@ TEST_P(FindRowShift, TakesTheBandThatSparesMostRows) {
 
 // A list on rows 7-21 moved by one item: rows 8-19 hold what rows 9-20
 // held (or 7-18 what 8-19 held), and the rows at the ends are new.
-const std::vector<int> LIST_DOWN_ONE = lines_with({{7, -1}, {8, 9},   {9, 10},  {10, 11}, {11, 12}, {12, 13},
-                                                   {13, 14}, {14, 15}, {15, 16}, {16, 17}, {17, 18}, {18, 19},
-                                                   {19, 20}, {20, -1}, {21, -1}});
-const std::vector<int> LIST_UP_ONE = lines_with({{7, -1}, {8, -1},   {9, 8},   {10, 9},  {11, 10}, {12, 11},
-                                                 {13, 12}, {14, 13}, {15, 14}, {16, 15}, {17, 16}, {18, 17},
-                                                 {19, 18}, {20, 19}, {21, -1}});
+const std::vector<int> LIST_DOWN_ONE = lines_with({{7, -1},
+                                                   {8, 9},
+                                                   {9, 10},
+                                                   {10, 11},
+                                                   {11, 12},
+                                                   {12, 13},
+                                                   {13, 14},
+                                                   {14, 15},
+                                                   {15, 16},
+                                                   {16, 17},
+                                                   {17, 18},
+                                                   {18, 19},
+                                                   {19, 20},
+                                                   {20, -1},
+                                                   {21, -1}});
+const std::vector<int> LIST_UP_ONE = lines_with({{7, -1},
+                                                 {8, -1},
+                                                 {9, 8},
+                                                 {10, 9},
+                                                 {11, 10},
+                                                 {12, 11},
+                                                 {13, 12},
+                                                 {14, 13},
+                                                 {15, 14},
+                                                 {16, 15},
+                                                 {17, 16},
+                                                 {18, 17},
+                                                 {19, 18},
+                                                 {20, 19},
+                                                 {21, -1}});
 
 KnownRows known_but(int row) {
   KnownRows known = ALL_KNOWN;
@@ -76,30 +100,29 @@ KnownRows known_but(int row) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindRowShift,
-    ::testing::Values(
-        ShiftCase{"NothingMoved", lines_with({{3, -1}, {4, -1}, {5, -1}}), std::nullopt},
-        ShiftCase{"ListMovedUp", LIST_DOWN_ONE, RowShift{8, 20, 1}},
-        ShiftCase{"ListMovedDown", LIST_UP_ONE, RowShift{8, 20, -1}},
-        ShiftCase{"ThreeRowsAtOnce", lines_with({{5, 8}, {6, 9}, {7, 10}, {8, -1}, {9, -1}, {10, -1}}),
-                  RowShift{5, 10, 3}},
-        // Two rows spared, but the row left blank showed the right line already.
-        ShiftCase{"TwoRowsAreNotWorthTheRowLeftBlank", lines_with({{10, 11}, {11, 12}}), std::nullopt},
-        ShiftCase{"TwoRowsAndANewOne", lines_with({{10, 11}, {11, 12}, {12, -1}}), RowShift{10, 12, 1}},
-        ShiftCase{"TheLargerOfTwoBands",
-                  lines_with({{2, 3}, {3, 4}, {4, -1}, {12, 11}, {13, 12}, {14, 13}, {15, 14}, {11, -1}}),
-                  RowShift{11, 15, -1}},
-        // Rows the terminal is not known to show cannot be moved into view.
-        ShiftCase{"OnlyFromKnownRows", lines_with({{10, 11}, {11, 12}, {12, 13}, {13, -1}}), RowShift{11, 13, 1},
-                  known_but(11)},
-        // On a terminal of 25 rows that would scroll the whole screen.
-        ShiftCase{"NeverTheWholeScreen",
-                  [] {
-                    std::vector<int> lines(SCREEN_ROWS);
-                    for (int row = 0; row < SCREEN_ROWS; ++row) lines[row] = row + 1;
-                    lines[SCREEN_ROWS - 1] = -1;
-                    return lines;
-                  }(),
-                  std::nullopt}),
+    ::testing::Values(ShiftCase{"NothingMoved", lines_with({{3, -1}, {4, -1}, {5, -1}}), std::nullopt},
+                      ShiftCase{"ListMovedUp", LIST_DOWN_ONE, RowShift{8, 20, 1}},
+                      ShiftCase{"ListMovedDown", LIST_UP_ONE, RowShift{8, 20, -1}},
+                      ShiftCase{"ThreeRowsAtOnce", lines_with({{5, 8}, {6, 9}, {7, 10}, {8, -1}, {9, -1}, {10, -1}}),
+                                RowShift{5, 10, 3}},
+                      // Two rows spared, but the row left blank showed the right line already.
+                      ShiftCase{"TwoRowsAreNotWorthTheRowLeftBlank", lines_with({{10, 11}, {11, 12}}), std::nullopt},
+                      ShiftCase{"TwoRowsAndANewOne", lines_with({{10, 11}, {11, 12}, {12, -1}}), RowShift{10, 12, 1}},
+                      ShiftCase{"TheLargerOfTwoBands",
+                                lines_with({{2, 3}, {3, 4}, {4, -1}, {12, 11}, {13, 12}, {14, 13}, {15, 14}, {11, -1}}),
+                                RowShift{11, 15, -1}},
+                      // Rows the terminal is not known to show cannot be moved into view.
+                      ShiftCase{"OnlyFromKnownRows", lines_with({{10, 11}, {11, 12}, {12, 13}, {13, -1}}),
+                                RowShift{11, 13, 1}, known_but(11)},
+                      // On a terminal of 25 rows that would scroll the whole screen.
+                      ShiftCase{"NeverTheWholeScreen",
+                                [] {
+                                  std::vector<int> lines(SCREEN_ROWS);
+                                  for (int row = 0; row < SCREEN_ROWS; ++row) lines[row] = row + 1;
+                                  lines[SCREEN_ROWS - 1] = -1;
+                                  return lines;
+                                }(),
+                                std::nullopt}),
     [](const ::testing::TestParamInfo<ShiftCase>& info) { return std::string(info.param.name); });
 
 TEST(ShiftRows, MovesTheRegionAndBlanksTheRowsLeftBehind) {

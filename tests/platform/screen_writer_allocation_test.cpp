@@ -35,8 +35,8 @@ TextMemory list_frame(int top, int bar_row) {
   for (int row = 7; row < 22; ++row) {
     const int item = top + row - 7;
     for (int column = 20; column < 40; ++column) {
-      cells[row * SCREEN_COLUMNS + column] = make_cell(static_cast<std::uint8_t>('A' + (item + column) % 26),
-                                                       column < 30 ? 0x1F : 0x17);
+      cells[row * SCREEN_COLUMNS + column] =
+          make_cell(static_cast<std::uint8_t>('A' + (item + column) % 26), column < 30 ? 0x1F : 0x17);
     }
   }
   for (int column = 19; column < SCREEN_COLUMNS; ++column) {

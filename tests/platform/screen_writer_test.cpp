@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <span>
 #include <string>
@@ -100,7 +100,8 @@ TEST_P(UpdateAfterFirstFrame, SendsExactlyTheseBytes) {
   ScreenWriter writer(update.caps);
   TextMemory cells = filled(0x07);
   writer.render(cells, 0, 0);
-  for (const TextChange& change : update.changes) put_text(cells, change.column, change.row, change.text, change.attribute);
+  for (const TextChange& change : update.changes)
+    put_text(cells, change.column, change.row, change.text, change.attribute);
   EXPECT_EQ(writer.render(cells, update.cursor.column, update.cursor.row), update.bytes);
 }
 
@@ -112,8 +113,7 @@ const std::string FORTY_BLANKS(40, ' ');
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpdateAfterFirstFrame,
     ::testing::Values(
-        UpdateCase{"NothingChanged", {}, {0, 0}, ""},
-        UpdateCase{"OnlyTheCursorMoved", {}, {5, 3}, "\x1b[4;6H"},
+        UpdateCase{"NothingChanged", {}, {0, 0}, ""}, UpdateCase{"OnlyTheCursorMoved", {}, {5, 3}, "\x1b[4;6H"},
         UpdateCase{"CursorClampedToTheScreen", {}, {200, -3}, "\x1b[79C"},
         UpdateCase{"OneCellThenTheCursorBack", {{10, 5, "A", 0x07}}, {0, 0}, "\x1b[6;11HA\x1b[H"},
         UpdateCase{"OneCellLeavingTheCursorInPlace", {{10, 5, "A", 0x07}}, {11, 5}, "\x1b[6;11HA"},
@@ -121,17 +121,26 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"ShortGapSentAgain", {{10, 0, "A", 0x07}, {12, 0, "B", 0x07}}, {0, 0}, "\x1b[10CA B\r"},
         UpdateCase{"LongGapJumped", {{10, 0, "A", 0x07}, {30, 0, "B", 0x07}}, {0, 0}, "\x1b[10CA\x1b[19CB\r"},
         UpdateCase{"BlanksErasedInPlace", {{0, 0, FORTY_BLANKS, 0x17}}, {0, 0}, "\x1b[44m\x1b[40X"},
-        UpdateCase{"CursorUnknownAfterTheLastColumn", {{79, 0, "Z", 0x07}, {0, 1, "Y", 0x07}}, {1, 1},
-                   "\x1b[79CZ\x1b[2HY"},
-        UpdateCase{"BlanksWrittenWithoutBce", {{0, 0, FORTY_BLANKS, 0x17}}, {0, 0},
-                   "\x1b[44m" + FORTY_BLANKS + "\r", WITHOUT_BCE},
-        UpdateCase{"BlanksWrittenWithoutEch", {{0, 0, FORTY_BLANKS, 0x17}}, {0, 0},
-                   "\x1b[44m" + FORTY_BLANKS + "\r", WITHOUT_ECH},
+        UpdateCase{
+            "CursorUnknownAfterTheLastColumn", {{79, 0, "Z", 0x07}, {0, 1, "Y", 0x07}}, {1, 1}, "\x1b[79CZ\x1b[2HY"},
+        UpdateCase{"BlanksWrittenWithoutBce",
+                   {{0, 0, FORTY_BLANKS, 0x17}},
+                   {0, 0},
+                   "\x1b[44m" + FORTY_BLANKS + "\r",
+                   WITHOUT_BCE},
+        UpdateCase{"BlanksWrittenWithoutEch",
+                   {{0, 0, FORTY_BLANKS, 0x17}},
+                   {0, 0},
+                   "\x1b[44m" + FORTY_BLANKS + "\r",
+                   WITHOUT_ECH},
         UpdateCase{"LinesAsUnicode", {{0, 0, "\xDA\xC4\xC4\xBF", 0x07}}, {4, 0}, "┌──┐"},
-        UpdateCase{"LinesInTheGraphicsSetLeftBeforeTheEnd", {{0, 0, "\xDA\xC4\xC4\xBF", 0x07}}, {4, 0},
-                   "\x1b(0lqqk\x1b(B", WITHOUT_UTF8},
-        UpdateCase{"GraphicsSetKeptOverBlanks", {{0, 0, "\xB3  \xB3", 0x07}}, {4, 0}, "\x1b(0x  x\x1b(B",
-                   WITHOUT_UTF8}),
+        UpdateCase{"LinesInTheGraphicsSetLeftBeforeTheEnd",
+                   {{0, 0, "\xDA\xC4\xC4\xBF", 0x07}},
+                   {4, 0},
+                   "\x1b(0lqqk\x1b(B",
+                   WITHOUT_UTF8},
+        UpdateCase{
+            "GraphicsSetKeptOverBlanks", {{0, 0, "\xB3  \xB3", 0x07}}, {4, 0}, "\x1b(0x  x\x1b(B", WITHOUT_UTF8}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Every byte a cell can hold, in both encodings: the strict model throws on
@@ -314,8 +323,8 @@ TEST_P(RandomFrames, AlwaysBringTheTerminalToTheIntendedCells) {
 constexpr TerminalCaps XTERM{.utf8 = true, .colours = 256, .bce = true};
 // The Linux console scrolls a region only a line at a time.
 constexpr TerminalCaps LINE_AT_A_TIME{.utf8 = true, .colours = 8, .bce = true, .scroll_by_count = false};
-constexpr TerminalCaps NO_SCROLL_REGION{.utf8 = true, .colours = 16, .bce = true, .scroll_region = false,
-                                        .scroll_by_count = false};
+constexpr TerminalCaps NO_SCROLL_REGION{
+    .utf8 = true, .colours = 16, .bce = true, .scroll_region = false, .scroll_by_count = false};
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, RandomFrames,
@@ -333,7 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     .erase_characters = false,
                                     .scroll_region = false,
                                     .scroll_by_count = false},
-                                   80, 25}),
+                                   80,
+                                   25}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A menu as the program draws one: title and help bars, items from column
@@ -484,17 +494,18 @@ const TextMemory SCROLLED_DOWN_ONE = list_screen(1, LAST_VIEW_ROW);
 const TextMemory BAR_ON_THE_FIRST_ROW = list_screen(1, FIRST_ITEM_ROW);
 const TextMemory SCROLLED_UP_ONE = list_screen(0, FIRST_ITEM_ROW);
 
-INSTANTIATE_TEST_SUITE_P(
-    Terminals, ScrollByOneItem,
-    ::testing::Values(
-        ScrollCase{"DownBySu", XTERM, BAR_ON_THE_LAST_ROW, SCROLLED_DOWN_ONE, "\x1b[0m\x1b[9;21r\x1b[S\x1b[r"},
-        ScrollCase{"UpBySd", XTERM, BAR_ON_THE_FIRST_ROW, SCROLLED_UP_ONE, "\x1b[0m\x1b[9;21r\x1b[T\x1b[r"},
-        ScrollCase{"DownByLineFeed", LINE_AT_A_TIME, BAR_ON_THE_LAST_ROW, SCROLLED_DOWN_ONE,
-                   "\x1b[0m\x1b[9;21r\x1b[21H\n\x1b[r"},
-        ScrollCase{"UpByReverseIndex", LINE_AT_A_TIME, BAR_ON_THE_FIRST_ROW, SCROLLED_UP_ONE,
-                   "\x1b[0m\x1b[9;21r\x1b[9H\x1bM\x1b[r"},
-        ScrollCase{"DownWithoutARegion", NO_SCROLL_REGION, BAR_ON_THE_LAST_ROW, SCROLLED_DOWN_ONE, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Terminals, ScrollByOneItem,
+                         ::testing::Values(ScrollCase{"DownBySu", XTERM, BAR_ON_THE_LAST_ROW, SCROLLED_DOWN_ONE,
+                                                      "\x1b[0m\x1b[9;21r\x1b[S\x1b[r"},
+                                           ScrollCase{"UpBySd", XTERM, BAR_ON_THE_FIRST_ROW, SCROLLED_UP_ONE,
+                                                      "\x1b[0m\x1b[9;21r\x1b[T\x1b[r"},
+                                           ScrollCase{"DownByLineFeed", LINE_AT_A_TIME, BAR_ON_THE_LAST_ROW,
+                                                      SCROLLED_DOWN_ONE, "\x1b[0m\x1b[9;21r\x1b[21H\n\x1b[r"},
+                                           ScrollCase{"UpByReverseIndex", LINE_AT_A_TIME, BAR_ON_THE_FIRST_ROW,
+                                                      SCROLLED_UP_ONE, "\x1b[0m\x1b[9;21r\x1b[9H\x1bM\x1b[r"},
+                                           ScrollCase{"DownWithoutARegion", NO_SCROLL_REGION, BAR_ON_THE_LAST_ROW,
+                                                      SCROLLED_DOWN_ONE, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The window is resized while the terminal reads a scroll: it has moved the
 // rows but not yet got the rest, and a terminal may reset its region, move

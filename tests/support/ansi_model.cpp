@@ -102,8 +102,9 @@ std::size_t AnsiModel::control_sequence(std::string_view bytes, std::size_t at) 
     return index < parameters.size() && parameters[index] > 0 ? parameters[index] : 1;
   };
   const char final_byte = bytes[at];
-  const std::size_t most_parameters =
-      final_byte == 'm' ? parameters.size() : final_byte == 'H' || final_byte == 'r' ? 2 : 1;
+  const std::size_t most_parameters = final_byte == 'm'                        ? parameters.size()
+                                      : final_byte == 'H' || final_byte == 'r' ? 2
+                                                                               : 1;
   if (parameters.size() > most_parameters) reject("more parameters than the sequence takes", bytes, at);
   switch (final_byte) {
     case 'H': move_to(count(1) - 1, count(0) - 1); break;

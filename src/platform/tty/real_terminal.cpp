@@ -56,7 +56,8 @@ void RealTerminal::check_size() {
 
 void RealTerminal::show_size_message(int columns, int rows) {
   char message[128];
-  std::snprintf(message, sizeof message, "KEYTUNE needs a terminal of at least 80x25; this one is %dx%d.", columns, rows);
+  std::snprintf(message, sizeof message, "KEYTUNE needs a terminal of at least 80x25; this one is %dx%d.", columns,
+                rows);
   std::string_view text = message;
   if (text.size() > static_cast<std::size_t>(columns)) {
     std::snprintf(message, sizeof message, "Need 80x25, have %dx%d", columns, rows);

@@ -86,7 +86,7 @@ static_assert(std::max(ENTER_BYTES.size(), RESTORE_BYTES.size() + BELOW_THE_SCRE
 constexpr std::chrono::milliseconds RESTORE_PATIENCE{100};
 
 // Every signal whose default action ends the process, besides the crashes.
-constexpr int ENDING_SIGNALS[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,
+constexpr int ENDING_SIGNALS[] = {SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,  SIGPIPE,
                                   SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGPOLL, SIGPWR,  SIGSTKFLT};
 constexpr int CRASH_SIGNALS[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP};
 
@@ -203,9 +203,9 @@ TtySession::TtySession(int fd, std::string_view enter_alternate_screen, std::str
   state.raw.c_cc[VMIN] = 0;
   state.raw.c_cc[VTIME] = 0;
 
-  state.alternate_screen = !enter_alternate_screen.empty() && !leave_alternate_screen.empty() &&
-                           std::max(enter_alternate_screen.size(), leave_alternate_screen.size()) <=
-                               SignalSafeBytes::LONGEST_SCREEN_SWITCH;
+  state.alternate_screen =
+      !enter_alternate_screen.empty() && !leave_alternate_screen.empty() &&
+      std::max(enter_alternate_screen.size(), leave_alternate_screen.size()) <= SignalSafeBytes::LONGEST_SCREEN_SWITCH;
   if (state.alternate_screen) {
     state.enter.assign({enter_alternate_screen, ENTER_BYTES});
     state.restore.assign({RESTORE_BYTES, leave_alternate_screen});

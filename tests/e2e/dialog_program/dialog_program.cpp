@@ -61,8 +61,7 @@ int show_warning(const char*) {
 }
 
 int ask_to_save(const char*) {
-  return confirm_box(CONFIRM_ESC_ALLOWED | CONFIRM_DEFAULT_YES, "Confirm",
-                     "Save changes in file USERCFG.TGM? [Y/n] ");
+  return confirm_box(CONFIRM_ESC_ALLOWED | CONFIRM_DEFAULT_YES, "Confirm", "Save changes in file USERCFG.TGM? [Y/n] ");
 }
 
 int ask_callsign(const char* prefilled) {
@@ -73,8 +72,8 @@ int ask_callsign(const char* prefilled) {
 
 int open_five_windows(const char*) {
   for (int i = 0; i < 5; ++i) {
-    window_open(static_cast<std::int16_t>(10 + 4 * i), static_cast<std::int16_t>(3 + 2 * i), 30, 5,
-                nullptr, WindowStyle::NORMAL);
+    window_open(static_cast<std::int16_t>(10 + 4 * i), static_cast<std::int16_t>(3 + 2 * i), 30, 5, nullptr,
+                WindowStyle::NORMAL);
   }
   // Reached only if the fifth window were let through.
   return 0;
@@ -92,8 +91,7 @@ int edit_default_cw_characters(const char*) {
   const std::uint16_t result = edit_cw_characters(region);
   if (result == CW_SETTINGS_ACCEPTED) {
     const auto bytes = image_bytes(region);
-    std::ofstream("region", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::ofstream("region", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   }
   return result;
 }
@@ -104,8 +102,12 @@ struct Scenario {
 };
 
 constexpr Scenario SCENARIOS[] = {
-    {"error", show_error},   {"warning", show_warning},      {"confirm", ask_to_save},
-    {"input", ask_callsign}, {"windows", open_five_windows}, {"list", run_option_list},
+    {"error", show_error},
+    {"warning", show_warning},
+    {"confirm", ask_to_save},
+    {"input", ask_callsign},
+    {"windows", open_five_windows},
+    {"list", run_option_list},
     {"cw", edit_default_cw_characters},
 };
 
@@ -122,8 +124,7 @@ const Scenario* find_scenario(const char* name) {
 int main(int argc, char** argv) {
   const keytune::Scenario* scenario = argc >= 2 ? keytune::find_scenario(argv[1]) : nullptr;
   if (scenario == nullptr) {
-    std::fputs("usage: keytune_dialog_program error|warning|confirm|input [text]|windows|list|cw\n",
-               stderr);
+    std::fputs("usage: keytune_dialog_program error|warning|confirm|input [text]|windows|list|cw\n", stderr);
     return 2;
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {

@@ -163,7 +163,8 @@ TEST_F(SelectionListTest, F2AndSpaceRedrawAndOpenNothing) {
 // The list was scrolled further than a shorter list needs: it shows its
 // last page, and nothing of files that are gone.
 TEST_F(SelectionListTest, AShorterListShowsNoEntryPastItsEnd) {
-  for (int i = 0; i < 10; ++i) write_file("P" + std::to_string(i) + ".TGM", program_file("Program " + std::to_string(i)));
+  for (int i = 0; i < 10; ++i)
+    write_file("P" + std::to_string(i) + ".TGM", program_file("Program " + std::to_string(i)));
   menu_state.menu_top[2] = 6;
   menu_state.menu_cursor[2] = 0;
   press({"Down"});
