@@ -29,14 +29,14 @@ class BenchTerminal : public Terminal {
     if (caps) writer_.emplace(*caps);
   }
 
-  std::vector<BiosKey> keys;
+  std::vector<KeyCode> keys;
   std::vector<std::size_t> frame_bytes;
 
   void present(const TextMemory& cells, int column, int row, Display display) override {
     if (writer_) frame_bytes.push_back(writer_->render(cells, column, row, display).size());
   }
-  BiosKey wait_key() override {
-    const BiosKey key = keys[next_ % keys.size()];
+  KeyCode wait_key() override {
+    const KeyCode key = keys[next_ % keys.size()];
     ++next_;
     return key;
   }
@@ -80,8 +80,8 @@ void BM_MenuKeystroke(benchmark::State& state) {
   BenchTerminal terminal(state.range(0) != 0 ? std::optional(XTERM_256_COLOURS) : std::nullopt);
   attach_terminal(terminal);
   show_option_list();
-  for (int i = 0; i < 19; ++i) terminal.keys.push_back(extended_key(scan::DOWN));
-  for (int i = 0; i < 19; ++i) terminal.keys.push_back(extended_key(scan::UP));
+  for (int i = 0; i < 19; ++i) terminal.keys.push_back(KEY_DOWN);
+  for (int i = 0; i < 19; ++i) terminal.keys.push_back(KEY_UP);
   terminal.keys.push_back(27);
   for (auto _ : state) benchmark::DoNotOptimize(menu_run());
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * terminal.keys.size()));
@@ -127,7 +127,7 @@ void BM_BarMoveBytes(benchmark::State& state) {
     attach_terminal(terminal);
     show_option_list();
     menu_state.menu_cursor[SCREEN_GLOBAL_OPTIONS] = 3;
-    terminal.keys = {extended_key(scan::DOWN), 27};
+    terminal.keys = {KEY_DOWN, 27};
     menu_run();
     // Presents: the screen with the bar on row 3, then the bar on row 4.
     full_repaint = terminal.frame_bytes.at(0);
@@ -150,7 +150,7 @@ void BM_ScrollBytes(benchmark::State& state) {
     attach_terminal(terminal);
     show_option_list();
     menu_state.menu_cursor[SCREEN_GLOBAL_OPTIONS] = MENU_VISIBLE_ROWS - 1;
-    terminal.keys = {extended_key(scan::DOWN), 27};
+    terminal.keys = {KEY_DOWN, 27};
     menu_run();
     scroll = terminal.frame_bytes.at(1);
   }

@@ -17,20 +17,20 @@
 
 namespace {
 
-using keytune::BiosKey;
+using keytune::KeyCode;
 using keytune::KeyDecoder;
 using std::chrono::milliseconds;
 
 constexpr milliseconds ESC_TIMEOUT{40};
 
-[[noreturn]] void fault(const char* what, BiosKey key = 0) {
+[[noreturn]] void fault(const char* what, KeyCode key = 0) {
   __builtin_printf("key decoder: %s (key 0x%04X)\n", what, key);
   std::abort();
 }
 
 // A character code 1-255, or an extended key with a scan code the PC
 // keyboard has and the key names know.
-bool is_known_key(BiosKey key) {
+bool is_known_key(KeyCode key) {
   const unsigned character = key & 0xFF;
   const unsigned scan_code = key >> 8;
   if (character != 0) return scan_code == 0;
@@ -39,14 +39,14 @@ bool is_known_key(BiosKey key) {
 
 // Takes every key that is ready, checking each.
 void drain(KeyDecoder& decoder, milliseconds now) {
-  while (const std::optional<BiosKey> key = decoder.next(now)) {
+  while (const std::optional<KeyCode> key = decoder.next(now)) {
     if (!is_known_key(*key)) fault("a key the program does not know", *key);
   }
   if (decoder.pending_bytes() >= keytune::LONGEST_AWAITED_REPORT) fault("too many bytes held back");
 }
 
-std::optional<BiosKey> only_key(KeyDecoder& decoder, milliseconds now) {
-  const std::optional<BiosKey> key = decoder.next(now);
+std::optional<KeyCode> only_key(KeyDecoder& decoder, milliseconds now) {
+  const std::optional<KeyCode> key = decoder.next(now);
   if (decoder.next(now)) fault("a second key where one was typed");
   return key;
 }
@@ -81,12 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<milliseconds> deadline = decoder.deadline();
   if (deadline != now + ESC_TIMEOUT) fault("a lone Esc without its deadline");
   now = *deadline;
-  if (only_key(decoder, now) != BiosKey{27}) fault("a lone Esc lost after the timeout");
+  if (only_key(decoder, now) != KeyCode{27}) fault("a lone Esc lost after the timeout");
   if (decoder.deadline()) fault("a deadline after the lone Esc was taken");
 
   // And the next letter is that letter, at once.
   now += milliseconds(100);
   decoder.feed("q", now);
-  if (only_key(decoder, now) != BiosKey{'q'}) fault("a letter lost after the lone Esc");
+  if (only_key(decoder, now) != KeyCode{'q'}) fault("a letter lost after the lone Esc");
   return 0;
 }

@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (data[i] != 0) {
       terminal.key(data[i]);
     } else if (i + 1 < size) {
-      terminal.key(extended_key(data[++i]));
+      terminal.key(extended_key_code(data[++i]));
     }
   }
   terminal.press({"Enter", "y"});

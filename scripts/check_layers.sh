@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above its own.
-# Layers, lowest first: platform, keys, tui, config, editors, app; keys
+# Layers, lowest first: keys, platform, tui, config, editors, app; keys
 # needs nothing, and platform/tty (the real terminal) only the platform.
 # Within the editors, each editor may use only the editors below it:
 # cw_characters < global_options < contest_program. A tool beside KEYTUNE
@@ -10,8 +10,8 @@ cd "$(dirname "$0")/../src"
 
 allowed_for() {
   case "$1" in
-    platform/tty/*) echo "platform platform/tty" ;;
-    platform/*) echo "platform" ;;
+    platform/tty/*) echo "keys platform platform/tty" ;;
+    platform/*) echo "keys platform" ;;
     keys/*) echo "keys" ;;
     tui/*) echo "platform keys tui" ;;
     config/*) echo "platform keys tui config" ;;

@@ -4,23 +4,19 @@
 namespace keytune {
 namespace {
 
-constexpr KeyCode BACKSPACE = 0x0008;
-constexpr KeyCode ENTER = 0x000D;
-constexpr KeyCode SPACE = 0x0020;
-
 constexpr KeyCode DEFAULT_TRAPPED[TRAPPED_KEY_COUNT][1 + TRAPPED_SEQUENCE_LENGTH] = {
-    {0x3C00, 0x4100, 0x3C00},          // F2: F7, F2
-    {0x5200, 0x3F00, 0x4000, 0x3C00},  // Insert: F5, F6, F2
+    {KEY_F2, function_key(7), KEY_F2},
+    {KEY_INSERT, function_key(5), function_key(6), KEY_F2},
 };
 
 constexpr KeyCode DEFAULT_INIT_SEQUENCES[INIT_SEQUENCE_COUNT][INIT_SEQUENCE_LENGTH] = {
-    {0x2F00, '2', '2', ENTER, 0x5500, BACKSPACE, BACKSPACE, BACKSPACE, BACKSPACE, BACKSPACE, BACKSPACE, BACKSPACE,
-     BACKSPACE},
-    {KEY_AFTER599, ENTER, 0x5900, BACKSPACE, BACKSPACE, BACKSPACE, BACKSPACE, BACKSPACE, BACKSPACE, BACKSPACE,
-     BACKSPACE},
-    {'5', 'N', 'N', ENTER, 0x5A00, BACKSPACE, BACKSPACE, BACKSPACE, BACKSPACE, BACKSPACE, BACKSPACE, BACKSPACE,
-     BACKSPACE},
-    {'T', 'U', SPACE, '5', 'N', 'N', ENTER},
+    {alt_key('V').value(), '2', '2', KEY_ENTER, function_key(2, WITH_SHIFT), KEY_BACKSPACE, KEY_BACKSPACE,
+     KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE},
+    {KEY_AFTER599, KEY_ENTER, function_key(6, WITH_SHIFT), KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE,
+     KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE},
+    {'5', 'N', 'N', KEY_ENTER, function_key(7, WITH_SHIFT), KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE,
+     KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE, KEY_BACKSPACE},
+    {'T', 'U', KEY_SPACE, '5', 'N', 'N', KEY_ENTER},
 };
 
 // Every option that has a DEFAULT marker holds it; the CW settings come
@@ -55,18 +51,18 @@ constexpr ContestProgramConfig default_contest_program() {
   record.speed_display_colour = 0x71;
   record.speed_unit = 0;
   record.call_field_x = 15;
-  record.clear_key = 0x6F00;
-  record.after_599_key = 0x3C00;
-  record.uninstall_key = 0x2D00;
+  record.clear_key = function_key(8, WITH_ALT);
+  record.after_599_key = KEY_F2;
+  record.uninstall_key = alt_key('X').value();
   record.test_program_loaded = 1;
   record.copy_spaces = 0;
   record.space_length = 7;
-  record.space_key = SPACE;
-  record.speed_down_key = 0x7000;
-  record.speed_up_key = 0x7100;
-  record.discard_key = 0x2F00;
-  record.confirmation_key = 0x4E2B;
-  record.advance_after_599_key = SPACE;
+  record.space_key = KEY_SPACE;
+  record.speed_down_key = function_key(9, WITH_ALT);
+  record.speed_up_key = function_key(10, WITH_ALT);
+  record.discard_key = alt_key('V').value();
+  record.confirmation_key = KEY_KEYPAD_PLUS;
+  record.advance_after_599_key = KEY_SPACE;
   for (int t = 0; t < TRAPPED_KEY_COUNT; ++t) {
     record.trapped_keys[t].key = DEFAULT_TRAPPED[t][0];
     for (int i = 0; i < TRAPPED_SEQUENCE_LENGTH; ++i) record.trapped_keys[t].sequence[i] = DEFAULT_TRAPPED[t][1 + i];

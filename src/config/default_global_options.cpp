@@ -30,19 +30,15 @@ struct UserDefault {
 };
 
 constexpr UserDefault DEFAULT_USER_CHARS[] = {
-    {"-.-.--.-", KEY_SEQ_REF + 0}, {"-..-..--.", KEY_SEQ_REF + 1},
-    {"-..-.--", KEY_SEQ_REF + 2},  {"----.-", KEY_SEQ_REF + 3},
-    {"...-.-.", 0x000D},
+    {"-.-.--.-", KEY_SEQ_REF + 0}, {"-..-..--.", KEY_SEQ_REF + 1}, {"-..-.--", KEY_SEQ_REF + 2},
+    {"----.-", KEY_SEQ_REF + 3},   {"...-.-.", KEY_ENTER},
 };
 
-constexpr KeyCode ALT_K = 0x2500;
-constexpr KeyCode F2 = 0x3C00;
-constexpr KeyCode ENTER = 0x000D;
 constexpr KeyCode DEFAULT_SEQUENCES[][KEY_SEQUENCE_LENGTH] = {
     {'C', 'Q'},
     {'/', 'P'},
-    {ALT_K, 'H', 'E', 'I', ALT_K, F2},
-    {'O', 'K', ENTER},
+    {alt_key('K').value(), 'H', 'E', 'I', alt_key('K').value(), KEY_F2},
+    {'O', 'K', KEY_ENTER},
 };
 
 constexpr PortConnection port(std::int16_t kind, std::uint16_t number, std::uint8_t pin, std::uint8_t polarity) {
@@ -92,8 +88,8 @@ constexpr GlobalOptions default_global_options() {
   for (auto& action : options.error_actions) action = 1;
   options.init_delay = 4;
   options.default_cw_speed = 28;
-  options.init_key = 0x1700;
-  options.disable_key = 0x2000;
+  options.init_key = alt_key('I').value();
+  options.disable_key = alt_key('D').value();
   options.wait_after_599 = 16;
   options.cw_settings = default_cw_settings();
   return options;

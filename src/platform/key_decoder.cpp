@@ -11,8 +11,6 @@ namespace {
 
 constexpr unsigned char ESC = 0x1B;
 constexpr unsigned char BEL = 0x07;
-constexpr BiosKey ESC_KEY = ESC;
-constexpr BiosKey BACKSPACE_KEY = 8;
 
 // A sequence longer than this (or a string longer than LONGEST_AWAITED_REPORT)
 // is garbage; it is swallowed instead of waited for, so that it cannot hold
@@ -27,42 +25,41 @@ enum class Key : std::uint8_t {
 };
 // clang-format on
 
+// Short names for the tables below.
 constexpr KeyModifiers NONE{};
-constexpr KeyModifiers SHIFT{.shift = true};
-constexpr KeyModifiers CTRL{.ctrl = true};
+constexpr KeyModifiers SHIFT = WITH_SHIFT;
+constexpr KeyModifiers CTRL = WITH_CTRL;
 constexpr KeyModifiers CTRL_SHIFT{.shift = true, .ctrl = true};
 
 constexpr KeyModifiers operator|(KeyModifiers a, KeyModifiers b) {
   return {.shift = a.shift || b.shift, .alt = a.alt || b.alt, .ctrl = a.ctrl || b.ctrl};
 }
 
-constexpr BiosKey ext(std::uint8_t scan_code) { return extended_key(scan_code); }
-
 // The PC code of each cursor-block key by modifier (Alt before Ctrl before
 // Shift); 0 where the PC keyboard has no code for the combination.
 struct KeyCodes {
   Key key;
-  BiosKey plain, shift, ctrl, alt;
+  KeyCode plain, shift, ctrl, alt;
 };
 constexpr KeyCodes CURSOR_KEY_CODES[] = {
-    {Key::Up, ext(scan::UP), ext(scan::UP), 0, 0},
-    {Key::Down, ext(scan::DOWN), ext(scan::DOWN), 0, 0},
-    {Key::Right, ext(scan::RIGHT), ext(scan::RIGHT), ext(scan::CTRL_RIGHT), 0},
-    {Key::Left, ext(scan::LEFT), ext(scan::LEFT), ext(scan::CTRL_LEFT), 0},
-    {Key::Home, ext(scan::HOME), ext(scan::HOME), ext(scan::CTRL_HOME), 0},
-    {Key::End, ext(scan::END), ext(scan::END), ext(scan::CTRL_END), 0},
-    {Key::Insert, ext(scan::INSERT), ext(scan::INSERT), 0, 0},
-    {Key::Delete, ext(scan::DELETE), ext(scan::DELETE), 0, 0},
-    {Key::PageUp, ext(scan::PAGE_UP), ext(scan::PAGE_UP), ext(scan::CTRL_PAGE_UP), 0},
-    {Key::PageDown, ext(scan::PAGE_DOWN), ext(scan::PAGE_DOWN), ext(scan::CTRL_PAGE_DOWN), 0},
-    {Key::Tab, character_key('\t'), ext(scan::SHIFT_TAB), 0, 0},
+    {Key::Up, KEY_UP, KEY_UP, 0, 0},
+    {Key::Down, KEY_DOWN, KEY_DOWN, 0, 0},
+    {Key::Right, KEY_RIGHT, KEY_RIGHT, KEY_CTRL_RIGHT, 0},
+    {Key::Left, KEY_LEFT, KEY_LEFT, KEY_CTRL_LEFT, 0},
+    {Key::Home, KEY_HOME, KEY_HOME, KEY_CTRL_HOME, 0},
+    {Key::End, KEY_END, KEY_END, KEY_CTRL_END, 0},
+    {Key::Insert, KEY_INSERT, KEY_INSERT, 0, 0},
+    {Key::Delete, KEY_DELETE, KEY_DELETE, 0, 0},
+    {Key::PageUp, KEY_PAGE_UP, KEY_PAGE_UP, KEY_CTRL_PAGE_UP, 0},
+    {Key::PageDown, KEY_PAGE_DOWN, KEY_PAGE_DOWN, KEY_CTRL_PAGE_DOWN, 0},
+    {Key::Tab, KEY_TAB, KEY_SHIFT_TAB, 0, 0},
 };
 
-std::optional<BiosKey> key_code(Key key, KeyModifiers modifiers) {
+std::optional<KeyCode> key_code(Key key, KeyModifiers modifiers) {
   if (key <= Key::F10) return function_key(static_cast<int>(key) + 1, modifiers);
   const auto row = std::find_if(std::begin(CURSOR_KEY_CODES), std::end(CURSOR_KEY_CODES),
                                 [key](const KeyCodes& codes) { return codes.key == key; });
-  BiosKey code = row->plain;
+  KeyCode code = row->plain;
   if (modifiers.alt) {
     code = row->alt;
   } else if (modifiers.ctrl) {
@@ -132,7 +129,7 @@ constexpr NumberedFinal NUMBERED_FINALS[] = {{'~', NONE}, {'$', SHIFT}, {'^', CT
 
 DecodeStep wait_for_more() { return {}; }
 DecodeStep swallow(std::size_t length) { return {length, std::nullopt}; }
-DecodeStep produce(std::size_t length, std::optional<BiosKey> key) { return {length, key}; }
+DecodeStep produce(std::size_t length, std::optional<KeyCode> key) { return {length, key}; }
 
 // What a sequence cut off at the end of the input comes to: wait for the
 // rest, or swallow it when none will come.
@@ -142,16 +139,16 @@ unsigned char byte_at(std::string_view input, std::size_t index) { return static
 
 // Glyphs of the control codes (a pasted note sign is not Enter): control
 // keys come only as control bytes.
-std::optional<BiosKey> text_key(char32_t code_point) {
+std::optional<KeyCode> text_key(char32_t code_point) {
   const auto character = unicode_to_cp437(code_point);
   if (!character || *character < 0x20) return std::nullopt;
-  return character_key(*character);
+  return static_cast<KeyCode>(*character);
 }
 
-std::optional<BiosKey> control_key(unsigned char byte) {
-  if (byte == 0) return extended_key(scan::CTRL_2);
-  if (byte == 0x7F) return BACKSPACE_KEY;
-  return character_key(byte);
+std::optional<KeyCode> control_key(unsigned char byte) {
+  if (byte == 0) return extended_key_code(scan::CTRL_2);
+  if (byte == 0x7F) return KEY_BACKSPACE;
+  return static_cast<KeyCode>(byte);
 }
 
 // UTF-8 with the second byte checked against the lead, which rules out
@@ -280,7 +277,7 @@ std::optional<KeyModifiers> final_key_modifiers(const Parameters& parameters) {
 }
 
 template <std::size_t N>
-std::optional<BiosKey> final_key(const FinalKey (&table)[N], char final, const Parameters& parameters, bool meta) {
+std::optional<KeyCode> final_key(const FinalKey (&table)[N], char final, const Parameters& parameters, bool meta) {
   const auto entry =
       std::find_if(std::begin(table), std::end(table), [final](const FinalKey& f) { return f.final == final; });
   if (entry == std::end(table)) return std::nullopt;
@@ -291,7 +288,7 @@ std::optional<BiosKey> final_key(const FinalKey (&table)[N], char final, const P
 
 // "CSI number ~" with xterm's modifier as a second parameter, or with an
 // rxvt modifier suffix instead of '~'.
-std::optional<BiosKey> numbered_key(KeyModifiers suffix, const Parameters& parameters, bool meta) {
+std::optional<KeyCode> numbered_key(KeyModifiers suffix, const Parameters& parameters, bool meta) {
   if (parameters.count == 0) return std::nullopt;
   const int number = parameters.values[0];
   const auto entry = std::find_if(std::begin(NUMBERED_KEYS), std::end(NUMBERED_KEYS),
@@ -302,7 +299,7 @@ std::optional<BiosKey> numbered_key(KeyModifiers suffix, const Parameters& param
   return key_code(entry->key, with_meta(*modifiers | suffix | entry->implied, meta));
 }
 
-std::optional<BiosKey> csi_key(const Sequence& sequence, bool meta) {
+std::optional<KeyCode> csi_key(const Sequence& sequence, bool meta) {
   if (!sequence.intermediates.empty()) return std::nullopt;
   const auto parameters = parse_parameters(sequence.parameters);
   if (!parameters) return std::nullopt;
@@ -312,14 +309,14 @@ std::optional<BiosKey> csi_key(const Sequence& sequence, bool meta) {
   return final_key(CSI_FINALS, sequence.final, *parameters, meta);
 }
 
-std::optional<BiosKey> ss3_key(const Sequence& sequence, bool meta) {
+std::optional<KeyCode> ss3_key(const Sequence& sequence, bool meta) {
   const auto parameters = parse_parameters(sequence.parameters);
   if (!parameters) return std::nullopt;
   const auto keypad = KEYPAD_FINALS.find(sequence.final);
   if (keypad == std::string_view::npos) return final_key(SS3_FINALS, sequence.final, *parameters, meta);
   // A keypad key types its character; with modifiers it has no PC code.
   if (meta || parameters->count != 0) return std::nullopt;
-  return character_key(static_cast<std::uint8_t>(KEYPAD_CHARACTERS[keypad]));
+  return static_cast<KeyCode>(static_cast<std::uint8_t>(KEYPAD_CHARACTERS[keypad]));
 }
 
 // The Linux console's F1-F5: "CSI [" and a letter A-E.
@@ -385,17 +382,17 @@ DecodeStep decode_string(std::string_view input, bool complete) {
 // the Esc key followed by whatever comes next.
 DecodeStep decode_meta(std::string_view input, bool complete) {
   const std::string_view rest = input.substr(1);
-  if (rest.size() == 1) return complete ? produce(1, ESC_KEY) : wait_for_more();
+  if (rest.size() == 1) return complete ? produce(1, KEY_ESC) : wait_for_more();
   const char introducer = rest[1];
-  if (introducer != '[' && introducer != 'O') return produce(1, ESC_KEY);
-  if (rest.size() == 2) return complete ? produce(1, ESC_KEY) : wait_for_more();
+  if (introducer != '[' && introducer != 'O') return produce(1, KEY_ESC);
+  if (rest.size() == 2) return complete ? produce(1, KEY_ESC) : wait_for_more();
   const DecodeStep step = introducer == '[' ? decode_csi(rest, complete, true) : decode_ss3(rest, complete, true);
   if (step.consumed == 0) return step;
   return produce(step.consumed + 1, step.key);
 }
 
 DecodeStep decode_escape(std::string_view input, bool complete) {
-  if (input.size() == 1) return complete ? produce(1, ESC_KEY) : wait_for_more();
+  if (input.size() == 1) return complete ? produce(1, KEY_ESC) : wait_for_more();
   const unsigned char second = byte_at(input, 1);
   const bool introducer = second == '[' || second == 'O' || second == 'P' || second == ']';
   // Alt-Shift-O and Alt-Shift-P (or Alt with Caps Lock) send what also opens
@@ -420,7 +417,7 @@ DecodeStep decode_key(std::string_view input, bool complete, InputEncoding encod
   const unsigned char first = byte_at(input, 0);
   if (first == ESC) return decode_escape(input, complete);
   if (first < 0x20 || first == 0x7F) return produce(1, control_key(first));
-  if (first < 0x80) return produce(1, character_key(first));
+  if (first < 0x80) return produce(1, static_cast<KeyCode>(first));
   if (encoding == InputEncoding::Latin1) return produce(1, text_key(first));
   return decode_utf8(input, complete);
 }
@@ -437,7 +434,7 @@ void KeyDecoder::feed(std::string_view bytes, std::chrono::milliseconds now) {
   last_input_ = now;
 }
 
-std::optional<BiosKey> KeyDecoder::next(std::chrono::milliseconds now) {
+std::optional<KeyCode> KeyDecoder::next(std::chrono::milliseconds now) {
   while (position_ < buffer_.size()) {
     const bool timed_out = position_ < timed_out_;
     const std::size_t end = timed_out ? timed_out_ : buffer_.size();

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/bios_keys.h"
+#include "keys/key_code.h"
 
 namespace keytune {
 
@@ -25,7 +25,7 @@ inline constexpr std::size_t LONGEST_AWAITED_REPORT = 512;
 
 struct DecodeStep {
   std::size_t consumed = 0;    // bytes taken from the front; 0: an incomplete sequence, wait for more
-  std::optional<BiosKey> key;  // the key they make, or none when they are swallowed
+  std::optional<KeyCode> key;  // the key they make, or none when they are swallowed
 };
 
 // Decodes the first key at the front of `input` (not empty). `complete` says
@@ -42,7 +42,7 @@ class KeyDecoder {
   void feed(std::string_view bytes, std::chrono::milliseconds now);
 
   // The next key ready at `now`, if any.
-  std::optional<BiosKey> next(std::chrono::milliseconds now);
+  std::optional<KeyCode> next(std::chrono::milliseconds now);
 
   // When the bytes still waiting (a partial sequence, once next() has
   // returned none) time out; none while nothing waits.

@@ -17,7 +17,7 @@ int key_read() {
     return scan_code;
   }
   present_screen();
-  const BiosKey key = terminal().wait_key();
+  const KeyCode key = terminal().wait_key();
   if ((key & 0xFF) != 0) return key & 0xFF;
   pending_scan_code = key >> 8;
   return 0;

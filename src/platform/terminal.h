@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/bios_keys.h"
+#include "keys/key_code.h"
 #include "platform/display.h"
 #include "platform/text_memory.h"
 
@@ -20,7 +20,7 @@ class Terminal {
   // attributes as the display shows them.
   virtual void present(const TextMemory& cells, int cursor_column, int cursor_row, Display display) = 0;
   // Blocks until a key is pressed.
-  virtual BiosKey wait_key() = 0;
+  virtual KeyCode wait_key() = 0;
   virtual void tone_on(unsigned frequency_hz) = 0;
   virtual void tone_off() = 0;
   virtual void delay(unsigned milliseconds) = 0;

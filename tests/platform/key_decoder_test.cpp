@@ -16,47 +16,16 @@ namespace {
 using namespace std::literals;
 using std::chrono::milliseconds;
 
-constexpr BiosKey ext(int scan_code) { return extended_key(static_cast<std::uint8_t>(scan_code)); }
-constexpr BiosKey F(int n) { return ext(scan::F1 + n - 1); }
-constexpr BiosKey SHIFT_F(int n) { return ext(scan::SHIFT_F1 + n - 1); }
-constexpr BiosKey CTRL_F(int n) { return ext(scan::CTRL_F1 + n - 1); }
-constexpr BiosKey ALT_F(int n) { return ext(scan::ALT_F1 + n - 1); }
-
-constexpr BiosKey UP = ext(scan::UP);
-constexpr BiosKey DOWN = ext(scan::DOWN);
-constexpr BiosKey LEFT = ext(scan::LEFT);
-constexpr BiosKey RIGHT = ext(scan::RIGHT);
-constexpr BiosKey HOME = ext(scan::HOME);
-constexpr BiosKey END = ext(scan::END);
-constexpr BiosKey INSERT = ext(scan::INSERT);
-constexpr BiosKey DELETE = ext(scan::DELETE);
-constexpr BiosKey PAGE_UP = ext(scan::PAGE_UP);
-constexpr BiosKey PAGE_DOWN = ext(scan::PAGE_DOWN);
-constexpr BiosKey CTRL_LEFT = ext(scan::CTRL_LEFT);
-constexpr BiosKey CTRL_RIGHT = ext(scan::CTRL_RIGHT);
-constexpr BiosKey CTRL_HOME = ext(scan::CTRL_HOME);
-constexpr BiosKey CTRL_END = ext(scan::CTRL_END);
-constexpr BiosKey CTRL_PAGE_UP = ext(scan::CTRL_PAGE_UP);
-constexpr BiosKey CTRL_PAGE_DOWN = ext(scan::CTRL_PAGE_DOWN);
-constexpr BiosKey SHIFT_TAB = ext(scan::SHIFT_TAB);
-constexpr BiosKey ALT_A = ext(30);
-constexpr BiosKey ALT_O = ext(24);
-constexpr BiosKey ALT_P = ext(25);
-constexpr BiosKey ALT_X = ext(45);
-constexpr BiosKey ESC = 27;
-constexpr BiosKey BACKSPACE = 8;
-constexpr BiosKey ENTER = 13;
-
 struct KeyCase {
   const char* name;
   std::string_view bytes;
-  std::vector<BiosKey> keys;
+  std::vector<KeyCode> keys;
 };
 
 // Decodes one read's worth of bytes. Every key in it is whole, so nothing
 // may be left waiting for more.
-std::vector<BiosKey> keys_of(std::string_view bytes, InputEncoding encoding) {
-  std::vector<BiosKey> keys;
+std::vector<KeyCode> keys_of(std::string_view bytes, InputEncoding encoding) {
+  std::vector<KeyCode> keys;
   while (!bytes.empty()) {
     const DecodeStep step = decode_key(bytes, false, encoding);
     if (step.consumed == 0 || step.consumed > bytes.size()) {
@@ -79,62 +48,66 @@ void expect_keys(const std::vector<KeyCase>& cases, InputEncoding encoding = Inp
 TEST(DecodeKeyTest, PlainBytes) {
   expect_keys({
       {"text", "aZ 9~", {'a', 'Z', ' ', '9', '~'}},
-      {"Enter is CR", "\r", {ENTER}},
+      {"Enter is CR", "\r", {KEY_ENTER}},
       {"LF is Ctrl-J", "\n", {10}},
       {"Tab", "\t", {9}},
-      {"DEL is Backspace", "\x7f", {BACKSPACE}},
-      {"BS is Backspace", "\b", {BACKSPACE}},
-      {"NUL is Ctrl-2", "\0"sv, {ext(scan::CTRL_2)}},
+      {"DEL is Backspace", "\x7f", {KEY_BACKSPACE}},
+      {"BS is Backspace", "\b", {KEY_BACKSPACE}},
+      {"NUL is Ctrl-2", "\0"sv, {extended_key_code(scan::CTRL_2)}},
       {"control keys pass as they are", "\x03\x18\x1a\x13\x11", {3, 24, 26, 19, 17}},
   });
 }
 
 TEST(DecodeKeyTest, XtermAndTmuxCursorKeys) {
   expect_keys({
-      {"CSI arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {UP, DOWN, RIGHT, LEFT}},
-      {"SS3 arrows", "\x1bOA\x1bOB\x1bOC\x1bOD", {UP, DOWN, RIGHT, LEFT}},
-      {"CSI Home/End", "\x1b[H\x1b[F", {HOME, END}},
-      {"SS3 Home/End", "\x1bOH\x1bOF", {HOME, END}},
-      {"tilde Home/End", "\x1b[1~\x1b[4~\x1b[7~\x1b[8~", {HOME, END, HOME, END}},
-      {"editing block", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {INSERT, DELETE, PAGE_UP, PAGE_DOWN}},
-      {"Ctrl-Left/Right", "\x1b[1;5D\x1b[1;5C", {CTRL_LEFT, CTRL_RIGHT}},
-      {"Ctrl-Home/End", "\x1b[1;5H\x1b[1;5F", {CTRL_HOME, CTRL_END}},
-      {"Ctrl-PgUp/PgDn", "\x1b[5;5~\x1b[6;5~", {CTRL_PAGE_UP, CTRL_PAGE_DOWN}},
-      {"Ctrl-Shift-Left is Ctrl-Left", "\x1b[1;6D", {CTRL_LEFT}},
-      {"Shift with cursor keys is plain", "\x1b[1;2A\x1b[1;2H\x1b[3;2~", {UP, HOME, DELETE}},
-      {"old xterm modifier as only parameter", "\x1b[5D", {CTRL_LEFT}},
-      {"SS3 with modifier digit", "\x1bO5D\x1bO5C", {CTRL_LEFT, CTRL_RIGHT}},
+      {"CSI arrows", "\x1b[A\x1b[B\x1b[C\x1b[D", {KEY_UP, KEY_DOWN, KEY_RIGHT, KEY_LEFT}},
+      {"SS3 arrows", "\x1bOA\x1bOB\x1bOC\x1bOD", {KEY_UP, KEY_DOWN, KEY_RIGHT, KEY_LEFT}},
+      {"CSI Home/End", "\x1b[H\x1b[F", {KEY_HOME, KEY_END}},
+      {"SS3 Home/End", "\x1bOH\x1bOF", {KEY_HOME, KEY_END}},
+      {"tilde Home/End", "\x1b[1~\x1b[4~\x1b[7~\x1b[8~", {KEY_HOME, KEY_END, KEY_HOME, KEY_END}},
+      {"editing block", "\x1b[2~\x1b[3~\x1b[5~\x1b[6~", {KEY_INSERT, KEY_DELETE, KEY_PAGE_UP, KEY_PAGE_DOWN}},
+      {"Ctrl-Left/Right", "\x1b[1;5D\x1b[1;5C", {KEY_CTRL_LEFT, KEY_CTRL_RIGHT}},
+      {"Ctrl-Home/End", "\x1b[1;5H\x1b[1;5F", {KEY_CTRL_HOME, KEY_CTRL_END}},
+      {"Ctrl-PgUp/PgDn", "\x1b[5;5~\x1b[6;5~", {KEY_CTRL_PAGE_UP, KEY_CTRL_PAGE_DOWN}},
+      {"Ctrl-Shift-Left is Ctrl-Left", "\x1b[1;6D", {KEY_CTRL_LEFT}},
+      {"Shift with cursor keys is plain", "\x1b[1;2A\x1b[1;2H\x1b[3;2~", {KEY_UP, KEY_HOME, KEY_DELETE}},
+      {"old xterm modifier as only parameter", "\x1b[5D", {KEY_CTRL_LEFT}},
+      {"SS3 with modifier digit", "\x1bO5D\x1bO5C", {KEY_CTRL_LEFT, KEY_CTRL_RIGHT}},
       {"Ctrl-Up/Down have no PC code", "\x1b[1;5A\x1b[1;5B", {}},
       {"Alt-arrows have no PC code", "\x1b[1;3D\x1b[1;3A", {}},
       {"Ctrl-Insert/Delete have no PC code", "\x1b[2;5~\x1b[3;5~", {}},
       {"Alt-Home has no PC code", "\x1b[1;3H", {}},
       {"Super has no PC counterpart", "\x1b[1;9D", {}},
-      {"Shift-Tab", "\x1b[Z\x1b[1;2Z", {SHIFT_TAB, SHIFT_TAB}},
+      {"Shift-Tab", "\x1b[Z\x1b[1;2Z", {KEY_SHIFT_TAB, KEY_SHIFT_TAB}},
       {"Ctrl-Shift-Tab has no PC code", "\x1b[1;6Z", {}},
   });
 }
 
 TEST(DecodeKeyTest, XtermFunctionKeys) {
   expect_keys({
-      {"SS3 F1-F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {F(1), F(2), F(3), F(4)}},
-      {"F5-F10", "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~", {F(5), F(6), F(7), F(8), F(9), F(10)}},
-      {"Shift-F1", "\x1b[1;2P", {SHIFT_F(1)}},
-      {"Ctrl-F2", "\x1b[1;5Q", {CTRL_F(2)}},
-      {"Alt-F3", "\x1b[1;3R", {ALT_F(3)}},
-      {"Ctrl-F5", "\x1b[15;5~", {CTRL_F(5)}},
-      {"Shift-F10", "\x1b[21;2~", {SHIFT_F(10)}},
-      {"Alt wins over Ctrl", "\x1b[21;7~", {ALT_F(10)}},
-      {"Ctrl wins over Shift", "\x1b[17;6~", {CTRL_F(6)}},
-      {"SS3 with modifier digit", "\x1bO2P\x1bO5S\x1bO3Q", {SHIFT_F(1), CTRL_F(4), ALT_F(2)}},
-      {"F11/F12 are Shift-F1/F2", "\x1b[23~\x1b[24~", {SHIFT_F(1), SHIFT_F(2)}},
-      {"Ctrl-F11 is Ctrl-F1", "\x1b[23;5~", {CTRL_F(1)}},
-      {"Alt-F13 is Alt-F3", "\x1b[25;3~", {ALT_F(3)}},
+      {"SS3 F1-F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {function_key(1), function_key(2), function_key(3), function_key(4)}},
+      {"F5-F10",
+       "\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+       {function_key(5), function_key(6), function_key(7), function_key(8), function_key(9), function_key(10)}},
+      {"Shift-F1", "\x1b[1;2P", {function_key(1, WITH_SHIFT)}},
+      {"Ctrl-F2", "\x1b[1;5Q", {function_key(2, WITH_CTRL)}},
+      {"Alt-F3", "\x1b[1;3R", {function_key(3, WITH_ALT)}},
+      {"Ctrl-F5", "\x1b[15;5~", {function_key(5, WITH_CTRL)}},
+      {"Shift-F10", "\x1b[21;2~", {function_key(10, WITH_SHIFT)}},
+      {"Alt wins over Ctrl", "\x1b[21;7~", {function_key(10, WITH_ALT)}},
+      {"Ctrl wins over Shift", "\x1b[17;6~", {function_key(6, WITH_CTRL)}},
+      {"SS3 with modifier digit",
+       "\x1bO2P\x1bO5S\x1bO3Q",
+       {function_key(1, WITH_SHIFT), function_key(4, WITH_CTRL), function_key(2, WITH_ALT)}},
+      {"F11/F12 are Shift-F1/F2", "\x1b[23~\x1b[24~", {function_key(1, WITH_SHIFT), function_key(2, WITH_SHIFT)}},
+      {"Ctrl-F11 is Ctrl-F1", "\x1b[23;5~", {function_key(1, WITH_CTRL)}},
+      {"Alt-F13 is Alt-F3", "\x1b[25;3~", {function_key(3, WITH_ALT)}},
   });
 }
 
 TEST(DecodeKeyTest, KeypadInApplicationMode) {
   expect_keys({
-      {"Enter", "\x1bOM", {ENTER}},
+      {"Enter", "\x1bOM", {KEY_ENTER}},
       {"operators", "\x1bOj\x1bOk\x1bOm\x1bOo\x1bOn", {'*', '+', '-', '/', '.'}},
       {"digits", "\x1bOp\x1bOt\x1bOy", {'0', '4', '9'}},
       {"with modifiers no PC code", "\x1bO5k", {}},
@@ -143,12 +116,16 @@ TEST(DecodeKeyTest, KeypadInApplicationMode) {
 
 TEST(DecodeKeyTest, LinuxConsole) {
   expect_keys({
-      {"F1-F5", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E", {F(1), F(2), F(3), F(4), F(5)}},
-      {"F6-F10", "\x1b[17~\x1b[21~", {F(6), F(10)}},
+      {"F1-F5",
+       "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E",
+       {function_key(1), function_key(2), function_key(3), function_key(4), function_key(5)}},
+      {"F6-F10", "\x1b[17~\x1b[21~", {function_key(6), function_key(10)}},
       {"Shift-F1-F10",
        "\x1b[23~\x1b[24~\x1b[25~\x1b[26~\x1b[28~\x1b[29~\x1b[31~\x1b[32~\x1b[33~\x1b[34~",
-       {SHIFT_F(1), SHIFT_F(2), SHIFT_F(3), SHIFT_F(4), SHIFT_F(5), SHIFT_F(6), SHIFT_F(7), SHIFT_F(8), SHIFT_F(9),
-        SHIFT_F(10)}},
+       {function_key(1, WITH_SHIFT), function_key(2, WITH_SHIFT), function_key(3, WITH_SHIFT),
+        function_key(4, WITH_SHIFT), function_key(5, WITH_SHIFT), function_key(6, WITH_SHIFT),
+        function_key(7, WITH_SHIFT), function_key(8, WITH_SHIFT), function_key(9, WITH_SHIFT),
+        function_key(10, WITH_SHIFT)}},
       {"gaps in the numbers are no keys", "\x1b[16~\x1b[22~\x1b[27~\x1b[30~", {}},
       {"unknown letter after CSI [", "\x1b[[Zx", {'x'}},
   });
@@ -156,31 +133,35 @@ TEST(DecodeKeyTest, LinuxConsole) {
 
 TEST(DecodeKeyTest, Rxvt) {
   expect_keys({
-      {"Shift-arrows are plain", "\x1b[a\x1b[b\x1b[c\x1b[d", {UP, DOWN, RIGHT, LEFT}},
-      {"Ctrl-Left/Right", "\x1bOd\x1bOc", {CTRL_LEFT, CTRL_RIGHT}},
+      {"Shift-arrows are plain", "\x1b[a\x1b[b\x1b[c\x1b[d", {KEY_UP, KEY_DOWN, KEY_RIGHT, KEY_LEFT}},
+      {"Ctrl-Left/Right", "\x1bOd\x1bOc", {KEY_CTRL_LEFT, KEY_CTRL_RIGHT}},
       {"Ctrl-Up/Down have no PC code", "\x1bOa\x1bOb", {}},
-      {"F1-F5", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~", {F(1), F(2), F(3), F(4), F(5)}},
-      {"Ctrl-Home/End", "\x1b[7^\x1b[8^", {CTRL_HOME, CTRL_END}},
-      {"Ctrl-PgUp/PgDn", "\x1b[5^\x1b[6^", {CTRL_PAGE_UP, CTRL_PAGE_DOWN}},
-      {"Ctrl-F1/F10", "\x1b[11^\x1b[21^", {CTRL_F(1), CTRL_F(10)}},
-      {"Ctrl-Shift-F1/F10", "\x1b[23^\x1b[34^\x1b[11@", {CTRL_F(1), CTRL_F(10), CTRL_F(1)}},
+      {"F1-F5",
+       "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~",
+       {function_key(1), function_key(2), function_key(3), function_key(4), function_key(5)}},
+      {"Ctrl-Home/End", "\x1b[7^\x1b[8^", {KEY_CTRL_HOME, KEY_CTRL_END}},
+      {"Ctrl-PgUp/PgDn", "\x1b[5^\x1b[6^", {KEY_CTRL_PAGE_UP, KEY_CTRL_PAGE_DOWN}},
+      {"Ctrl-F1/F10", "\x1b[11^\x1b[21^", {function_key(1, WITH_CTRL), function_key(10, WITH_CTRL)}},
+      {"Ctrl-Shift-F1/F10",
+       "\x1b[23^\x1b[34^\x1b[11@",
+       {function_key(1, WITH_CTRL), function_key(10, WITH_CTRL), function_key(1, WITH_CTRL)}},
       {"Ctrl-Insert has no PC code", "\x1b[2^", {}},
-      {"Shift-suffixed keys are plain", "\x1b[7$\x1b[3$\x1b[5$", {HOME, DELETE, PAGE_UP}},
-      {"Shift-F11 is Shift-F1", "\x1b[23$", {SHIFT_F(1)}},
-      {"'$' ends the sequence", "\x1b[7$a", {HOME, 'a'}},
+      {"Shift-suffixed keys are plain", "\x1b[7$\x1b[3$\x1b[5$", {KEY_HOME, KEY_DELETE, KEY_PAGE_UP}},
+      {"Shift-F11 is Shift-F1", "\x1b[23$", {function_key(1, WITH_SHIFT)}},
+      {"'$' ends the sequence", "\x1b[7$a", {KEY_HOME, 'a'}},
   });
 }
 
 TEST(DecodeKeyTest, PuttyAndMetaPrefix) {
   expect_keys({
-      {"F1-F4", "\x1b[11~\x1b[14~", {F(1), F(4)}},
-      {"Alt-F1 by Esc prefix", "\x1b\x1b[11~", {ALT_F(1)}},
-      {"Alt-F4 by Esc prefix to SS3", "\x1b\x1bOS", {ALT_F(4)}},
-      {"Alt-F1 by Esc prefix on the Linux console", "\x1b\x1b[[A", {ALT_F(1)}},
-      {"Alt with a modified key", "\x1b\x1b[15;2~", {ALT_F(5)}},
+      {"F1-F4", "\x1b[11~\x1b[14~", {function_key(1), function_key(4)}},
+      {"Alt-F1 by Esc prefix", "\x1b\x1b[11~", {function_key(1, WITH_ALT)}},
+      {"Alt-F4 by Esc prefix to SS3", "\x1b\x1bOS", {function_key(4, WITH_ALT)}},
+      {"Alt-F1 by Esc prefix on the Linux console", "\x1b\x1b[[A", {function_key(1, WITH_ALT)}},
+      {"Alt with a modified key", "\x1b\x1b[15;2~", {function_key(5, WITH_ALT)}},
       {"Alt-arrow has no PC code", "\x1b\x1b[A\x1b\x1bOD", {}},
       {"Alt-keypad has no PC code", "\x1b\x1bOM", {}},
-      {"PuTTY Home/End", "\x1b[1~\x1b[4~", {HOME, END}},
+      {"PuTTY Home/End", "\x1b[1~\x1b[4~", {KEY_HOME, KEY_END}},
   });
 }
 
@@ -189,19 +170,19 @@ TEST(DecodeKeyTest, AltByEscPrefix) {
       {"letters, either case",
        "\x1bx\x1bX\x1b"
        "a",
-       {ALT_X, ALT_X, ALT_A}},
-      {"Alt-O and Alt-P lower case", "\x1bo\x1bp", {ALT_O, ALT_P}},
+       {*alt_key('X'), *alt_key('X'), *alt_key('A')}},
+      {"Alt-O and Alt-P lower case", "\x1bo\x1bp", {*alt_key('O'), *alt_key('P')}},
       {"digits",
        "\x1b"
        "1\x1b"
        "0",
-       {ext(scan::ALT_1), ext(scan::ALT_1 + 9)}},
-      {"hyphen and equals", "\x1b-\x1b=", {ext(scan::ALT_HYPHEN), ext(scan::ALT_EQUALS)}},
+       {*alt_key('1'), *alt_key('0')}},
+      {"hyphen and equals", "\x1b-\x1b=", {*alt_key('-'), *alt_key('=')}},
       {"other printables have no Alt code", "\x1b,\x1b/\x1b~", {}},
       {"control keys have no Alt code", "\x1b\r\x1b\x7f\x1b\t", {}},
       {"non-ASCII has no Alt code", "\x1bé\x1b─x", {'x'}},
-      {"Esc Esc is Esc, then the second on its own", "\x1b\x1bx", {ESC, ALT_X}},
-      {"Esc Esc Esc", "\x1b\x1b\x1bx", {ESC, ESC, ALT_X}},
+      {"Esc Esc is Esc, then the second on its own", "\x1b\x1bx", {KEY_ESC, *alt_key('X')}},
+      {"Esc Esc Esc", "\x1b\x1b\x1bx", {KEY_ESC, KEY_ESC, *alt_key('X')}},
   });
 }
 
@@ -238,7 +219,7 @@ TEST(DecodeKeyTest, Utf8Text) {
        "a\xe2\x94"
        "b",
        {'a', 'b'}},
-      {"truncated before Esc sequence", "\xe2\x94\x1b[A", {UP}},
+      {"truncated before Esc sequence", "\xe2\x94\x1b[A", {KEY_UP}},
   });
 }
 
@@ -252,7 +233,7 @@ TEST(DecodeKeyTest, Latin1Text) {
            "\x85\x9b"
            "A",
            {'A'}},
-          {"sequences as in UTF-8", "\x1b[A\x1bx", {UP, ALT_X}},
+          {"sequences as in UTF-8", "\x1b[A\x1bx", {KEY_UP, *alt_key('X')}},
       },
       InputEncoding::Latin1);
 }
@@ -277,10 +258,10 @@ TEST(DecodeKeyTest, UnknownAndBrokenSequencesAreSwallowedWhole) {
       {"OSC ended by BEL", "\x1b]11;rgb:0000/0000/0000\x07x", {'x'}},
       {"OSC ended by ST", "\x1b]0;title\x1b\\x", {'x'}},
       {"DCS ended by ST", "\x1bP1$r0m\x1b\\x", {'x'}},
-      {"string broken by a new sequence", "\x1b]0;ti\x1b[Ax", {UP, 'x'}},
+      {"string broken by a new sequence", "\x1b]0;ti\x1b[Ax", {KEY_UP, 'x'}},
       {"control byte breaks a CSI", "\x1b[1\x03", {3}},
-      {"Esc breaks a CSI", "\x1b[12\x1b[A", {UP}},
-      {"DEL breaks an SS3", "\x1bO\x7f", {BACKSPACE}},
+      {"Esc breaks a CSI", "\x1b[12\x1b[A", {KEY_UP}},
+      {"DEL breaks an SS3", "\x1bO\x7f", {KEY_BACKSPACE}},
       {"parameter after intermediate", "\x1b[ 1Ax", {'x'}},
       {"endless parameter run", long_run, {'x'}},
   });
@@ -293,21 +274,21 @@ TEST(DecodeKeyTest, PartialInputWaitsUntilComplete) {
     const char* name;
     std::string_view bytes;
     std::size_t consumed;
-    std::optional<BiosKey> key;
+    std::optional<KeyCode> key;
   };
   const Case cases[] = {
-      {"lone Esc", "\x1b", 1, ESC},
+      {"lone Esc", "\x1b", 1, KEY_ESC},
       {"CSI introducer", "\x1b[", 2, std::nullopt},
-      {"SS3 introducer is Alt-Shift-O", "\x1bO", 2, ALT_O},
-      {"DCS introducer is Alt-Shift-P", "\x1bP", 2, ALT_P},
+      {"SS3 introducer is Alt-Shift-O", "\x1bO", 2, *alt_key('O')},
+      {"DCS introducer is Alt-Shift-P", "\x1bP", 2, *alt_key('P')},
       {"cut-off CSI", "\x1b[1;5", 5, std::nullopt},
       {"cut-off SS3", "\x1bO5", 3, std::nullopt},
       {"cut-off Linux function key", "\x1b[[", 3, std::nullopt},
       {"cut-off mouse report", "\x1b[M !", 5, std::nullopt},
       {"cut-off string", "\x1b]0;title", 9, std::nullopt},
       {"string before a possible ST", "\x1b]0;t\x1b", 6, std::nullopt},
-      {"Esc Esc", "\x1b\x1b", 1, ESC},
-      {"Esc before a CSI introducer", "\x1b\x1b[", 1, ESC},
+      {"Esc Esc", "\x1b\x1b", 1, KEY_ESC},
+      {"Esc before a CSI introducer", "\x1b\x1b[", 1, KEY_ESC},
       {"cut-off meta sequence", "\x1b\x1b[1", 4, std::nullopt},
       {"cut-off UTF-8", "\xe2\x94", 2, std::nullopt},
   };
@@ -332,8 +313,8 @@ class KeyDecoderTest : public ::testing::Test {
  protected:
   void feed(std::string_view bytes) { decoder_.feed(bytes, now_); }
   void advance(int ms) { now_ += milliseconds(ms); }
-  std::vector<BiosKey> keys() {
-    std::vector<BiosKey> keys;
+  std::vector<KeyCode> keys() {
+    std::vector<KeyCode> keys;
     while (const auto key = decoder_.next(now_)) keys.push_back(*key);
     return keys;
   }
@@ -344,12 +325,12 @@ class KeyDecoderTest : public ::testing::Test {
 
 TEST_F(KeyDecoderTest, LoneEscIsTheEscKeyOnceTheTimeoutPasses) {
   feed("\x1b");
-  EXPECT_EQ(keys(), std::vector<BiosKey>{});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{});
   EXPECT_EQ(decoder_.deadline(), now_ + milliseconds(40));
   advance(39);
-  EXPECT_EQ(keys(), std::vector<BiosKey>{});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{});
   advance(1);
-  EXPECT_EQ(keys(), std::vector<BiosKey>{ESC});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{KEY_ESC});
   EXPECT_EQ(decoder_.deadline(), std::nullopt);
 }
 
@@ -357,41 +338,41 @@ TEST_F(KeyDecoderTest, EscAndBracketInSeparateReadsMakeOneSequence) {
   feed("\x1b");
   advance(10);
   feed("[");
-  EXPECT_EQ(keys(), std::vector<BiosKey>{});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{});
   advance(10);
   feed("A");
-  EXPECT_EQ(keys(), std::vector<BiosKey>{UP});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{KEY_UP});
 }
 
 TEST_F(KeyDecoderTest, BytesAfterTheTimeoutDoNotContinueASequence) {
   feed("\x1b");
   advance(50);
   feed("[A");
-  EXPECT_EQ(keys(), (std::vector<BiosKey>{ESC, '[', 'A'}));
+  EXPECT_EQ(keys(), (std::vector<KeyCode>{KEY_ESC, '[', 'A'}));
 }
 
 TEST_F(KeyDecoderTest, EscThenLetterIsAltOnlyWithinTheTimeout) {
   feed("\x1b");
   advance(5);
   feed("x");
-  EXPECT_EQ(keys(), std::vector<BiosKey>{ALT_X});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{*alt_key('X')});
   feed("\x1b");
   advance(40);
   feed("x");
-  EXPECT_EQ(keys(), (std::vector<BiosKey>{ESC, 'x'}));
+  EXPECT_EQ(keys(), (std::vector<KeyCode>{KEY_ESC, 'x'}));
 }
 
 TEST_F(KeyDecoderTest, SequenceSplitAcrossReads) {
   feed("\x1b[1");
   advance(10);
   feed(";5");
-  EXPECT_EQ(keys(), std::vector<BiosKey>{});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{});
   advance(10);
   feed("D\x1b[2");
-  EXPECT_EQ(keys(), std::vector<BiosKey>{CTRL_LEFT});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{KEY_CTRL_LEFT});
   advance(10);
   feed("1~");
-  EXPECT_EQ(keys(), std::vector<BiosKey>{F(10)});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{function_key(10)});
 }
 
 TEST_F(KeyDecoderTest, EveryReadMovesTheDeadline) {
@@ -401,30 +382,30 @@ TEST_F(KeyDecoderTest, EveryReadMovesTheDeadline) {
   EXPECT_EQ(decoder_.deadline(), now_ + milliseconds(40));
   advance(30);
   feed(";5A");
-  EXPECT_EQ(keys(), std::vector<BiosKey>{});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{});
   EXPECT_EQ(decoder_.deadline(), std::nullopt);
 }
 
 TEST_F(KeyDecoderTest, CutOffSequenceIsSwallowedAndTheNextKeyComesThrough) {
   feed("\x1b[1;5");
   advance(40);
-  EXPECT_EQ(keys(), std::vector<BiosKey>{});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{});
   EXPECT_EQ(decoder_.deadline(), std::nullopt);
   advance(20);
   feed("x");
-  EXPECT_EQ(keys(), std::vector<BiosKey>{'x'});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{'x'});
 }
 
 TEST_F(KeyDecoderTest, CutOffSequenceTimesOutEvenWhenNotAskedInTime) {
   feed("\x1b[1;5");
   advance(100);
   feed("x");
-  EXPECT_EQ(keys(), std::vector<BiosKey>{'x'});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{'x'});
 }
 
 TEST_F(KeyDecoderTest, KeysBeforeAPartialSequenceAreReadyAtOnce) {
   feed("ab\x1b");
-  EXPECT_EQ(keys(), (std::vector<BiosKey>{'a', 'b'}));
+  EXPECT_EQ(keys(), (std::vector<KeyCode>{'a', 'b'}));
   EXPECT_EQ(decoder_.deadline(), now_ + milliseconds(40));
 }
 
@@ -432,18 +413,19 @@ TEST_F(KeyDecoderTest, Utf8SplitAcrossReads) {
   feed("\xe2\x94");
   advance(10);
   feed("\x80");
-  EXPECT_EQ(keys(), std::vector<BiosKey>{0xC4});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{0xC4});
   feed("\xe2\x94");
   advance(40);
   feed("x");
-  EXPECT_EQ(keys(), std::vector<BiosKey>{'x'});
+  EXPECT_EQ(keys(), std::vector<KeyCode>{'x'});
 }
 
 TEST_F(KeyDecoderTest, PasteIsDecodedFullyAndInOrder) {
   const std::string_view pieces[] = {"CQ ", "─", "é", "\r", "\x1b[A", "TEST"};
-  const std::vector<BiosKey> piece_keys[] = {{'C', 'Q', ' '}, {0xC4}, {0x82}, {ENTER}, {UP}, {'T', 'E', 'S', 'T'}};
+  const std::vector<KeyCode> piece_keys[] = {{'C', 'Q', ' '}, {0xC4},   {0x82},
+                                             {KEY_ENTER},     {KEY_UP}, {'T', 'E', 'S', 'T'}};
   std::string paste;
-  std::vector<BiosKey> expected;
+  std::vector<KeyCode> expected;
   for (std::size_t i = 0; expected.size() < 10'000; i = (i + 1) % std::size(pieces)) {
     paste += pieces[i];
     expected.insert(expected.end(), piece_keys[i].begin(), piece_keys[i].end());

@@ -13,34 +13,15 @@ namespace {
 // Relative weights: single keys first, then the runs and the typed texts below.
 struct Weighted {
   int weight;
-  BiosKey key;
+  KeyCode key;
 };
 
 constexpr Weighted COMMON_KEYS[] = {
-    {170, KEY_DOWN},
-    {140, KEY_ENTER},
-    {50, KEY_UP},
-    {30, KEY_RIGHT},
-    {25, KEY_LEFT},
-    {15, KEY_HOME},
-    {15, KEY_END},
-    {10, KEY_SPACE},
-    {8, KEY_F2},
-    {20, KEY_F10},
-    {20, KEY_INSERT},
-    {15, KEY_DELETE},
-    {10, KEY_BACKSPACE},
-    {20, KEY_CTRL_C},
-    {15, KEY_CTRL_X},
-    {20, KEY_CTRL_Z},
-    {20, 'y'},
-    {15, 'n'},
-    {8, 'Y'},
-    {5, 'N'},
-    {12, '-'},
-    {10, '.'},
-    {8, extended_key(scan::PAGE_DOWN)},
-    {5, extended_key(scan::PAGE_UP)},
+    {170, KEY_DOWN},  {140, KEY_ENTER}, {50, KEY_UP},        {30, KEY_RIGHT},  {25, KEY_LEFT},
+    {15, KEY_HOME},   {15, KEY_END},    {10, KEY_SPACE},     {8, KEY_F2},      {20, KEY_F10},
+    {20, KEY_INSERT}, {15, KEY_DELETE}, {10, KEY_BACKSPACE}, {20, KEY_CTRL_C}, {15, KEY_CTRL_X},
+    {20, KEY_CTRL_Z}, {20, 'y'},        {15, 'n'},           {8, 'Y'},         {5, 'N'},
+    {12, '-'},        {10, '.'},        {8, KEY_PAGE_DOWN},  {5, KEY_PAGE_UP},
 };
 constexpr int ESC_RUN_WEIGHT = 45;    // 1-3 Esc
 constexpr int ENTER_RUN_WEIGHT = 20;  // 1-4 Enter
@@ -59,12 +40,12 @@ int common_weight() {
 
 }  // namespace
 
-BiosKey KeyMix::any_extended_key() {
+KeyCode KeyMix::any_extended_key() {
   // Mostly keys a PC keyboard has; now and then a scan code none has.
-  if (pick(0, 9) == 0) return extended_key(static_cast<std::uint8_t>(pick(1, 255)));
+  if (pick(0, 9) == 0) return extended_key_code(static_cast<std::uint8_t>(pick(1, 255)));
   for (;;) {
     const int scan_code = pick(1, EXTENDED_KEY_COUNT - 1);
-    const BiosKey key = extended_key(static_cast<std::uint8_t>(scan_code));
+    const KeyCode key = extended_key_code(static_cast<std::uint8_t>(scan_code));
     if (has_key_name(key)) return key;
   }
 }
@@ -72,15 +53,15 @@ BiosKey KeyMix::any_extended_key() {
 // The name of a file the folders may hold, in either case, and Enter.
 void KeyMix::type_file_name() {
   static constexpr std::string_view NAMES[] = {"ct", "CT.TGM", "usercfg", "rand0", "P1", "short", "link", "dead"};
-  for (const char letter : NAMES[pick(0, std::size(NAMES) - 1)]) queued_.push_back(static_cast<BiosKey>(letter));
+  for (const char letter : NAMES[pick(0, std::size(NAMES) - 1)]) queued_.push_back(static_cast<KeyCode>(letter));
   queued_.push_back(KEY_ENTER);
 }
 
-void KeyMix::queue_run(BiosKey key, int longest) {
+void KeyMix::queue_run(KeyCode key, int longest) {
   for (int count = pick(1, longest); count > 0; --count) queued_.push_back(key);
 }
 
-BiosKey KeyMix::next(bool naming_a_file) {
+KeyCode KeyMix::next(bool naming_a_file) {
   // Half the names typed for a new program's file are taken, to be saved over.
   if (naming_a_file && queued_.empty() && pick(0, 1) == 0) type_file_name();
   if (queued_.empty()) {
@@ -107,17 +88,17 @@ BiosKey KeyMix::next(bool naming_a_file) {
       // Numbers near the ranges the entries check, and some far beyond.
       static constexpr int NUMBERS[] = {0, 3, 4, 7, 12, 15, 16, 27, 28, 32, 33, 50, 51, 210, 255, 10027, 10028, 99999};
       const int number = pick(0, 3) == 0 ? pick(0, 400) : NUMBERS[pick(0, std::size(NUMBERS) - 1)];
-      for (const char digit : std::to_string(number)) queued_.push_back(static_cast<BiosKey>(digit));
+      for (const char digit : std::to_string(number)) queued_.push_back(static_cast<KeyCode>(digit));
       if (pick(0, 1) == 0) queued_.push_back(KEY_ENTER);
     } else if ((choice -= LETTER_WEIGHT) < 0) {
-      for (int count = pick(1, 6); count > 0; --count) queued_.push_back(static_cast<BiosKey>(pick('a', 'z')));
+      for (int count = pick(1, 6); count > 0; --count) queued_.push_back(static_cast<KeyCode>(pick('a', 'z')));
     } else if ((choice -= ORDINARY_WEIGHT) < 0) {
-      return static_cast<BiosKey>(pick(1, 255));
+      return static_cast<KeyCode>(pick(1, 255));
     } else {
       return any_extended_key();
     }
   }
-  const BiosKey key = queued_.front();
+  const KeyCode key = queued_.front();
   queued_.pop_front();
   return key;
 }

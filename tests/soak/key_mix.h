@@ -6,7 +6,7 @@
 #include <deque>
 #include <random>
 
-#include "platform/bios_keys.h"
+#include "keys/key_code.h"
 
 namespace keytune::soak {
 
@@ -15,17 +15,17 @@ class KeyMix {
   explicit KeyMix(std::uint32_t seed) : random_(seed) {}
 
   // The next key; `naming_a_file` when the program asks for a file name.
-  BiosKey next(bool naming_a_file);
+  KeyCode next(bool naming_a_file);
   std::mt19937& random() { return random_; }
 
  private:
   int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-  BiosKey any_extended_key();
+  KeyCode any_extended_key();
   void type_file_name();
-  void queue_run(BiosKey key, int longest);
+  void queue_run(KeyCode key, int longest);
 
   std::mt19937 random_;
-  std::deque<BiosKey> queued_;
+  std::deque<KeyCode> queued_;
 };
 
 }  // namespace keytune::soak

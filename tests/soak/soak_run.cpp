@@ -27,11 +27,11 @@ constexpr std::size_t RECENT_KEYS = 24;
 
 // The questions with a default of yes take every key but N (and Esc where
 // it cancels); an extended key answers nothing and the question stays.
-bool agrees_by_default(BiosKey key) { return !is_extended_key(key) && key != 'n' && key != 'N' && key != KEY_ESC; }
-bool agrees_only_with_y(BiosKey key) { return key == 'y' || key == 'Y'; }
+bool agrees_by_default(KeyCode key) { return !is_extended_key(key) && key != 'n' && key != 'N' && key != KEY_ESC; }
+bool agrees_only_with_y(KeyCode key) { return key == 'y' || key == 'Y'; }
 
 // What Esc-and-no sends at a wait: out of every dialog without saving.
-BiosKey leaving_key(Prompt prompt) {
+KeyCode leaving_key(Prompt prompt) {
   switch (prompt) {
     case Prompt::RECREATE_QUESTION:
     case Prompt::SAVE_QUESTION:
@@ -103,7 +103,7 @@ class Run {
 
     if (random_() % FAULTS_CHANGE_ONE_IN == 0) change_file_faults();
     const Prompt prompt = screen.prompt();
-    BiosKey key;
+    KeyCode key;
     if (random_keys_left_ > 0) {
       key = keys_.next(prompt == Prompt::FILE_NAME);
       --random_keys_left_;
@@ -171,14 +171,14 @@ class Run {
   [[noreturn]] void fail(const std::string& what) const {
     std::ostringstream message;
     message << what << "\nlast keys:";
-    for (const BiosKey key : recent_keys_) message << " [" << key_name(key) << "]";
+    for (const KeyCode key : recent_keys_) message << " [" << key_name(key) << "]";
     message << "\nscreen at the last wait:\n" << last_screen_;
     throw SoakFault(message.str());
   }
 
   struct Step {
     Prompt prompt;
-    BiosKey key;
+    KeyCode key;
     bool start_up;  // before the first key: the start-up check may create files
   };
 
@@ -192,7 +192,7 @@ class Run {
   Step last_step_{Prompt::OTHER, 0, true};
   std::string last_screen_;
   bool last_menu_was_top_level_ = false;
-  std::deque<BiosKey> recent_keys_;
+  std::deque<KeyCode> recent_keys_;
 };
 
 }  // namespace

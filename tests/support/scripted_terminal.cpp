@@ -8,42 +8,42 @@
 namespace keytune::testing {
 namespace {
 
-const std::map<std::string, BiosKey, std::less<>>& named_keys() {
-  static const std::map<std::string, BiosKey, std::less<>> keys = [] {
-    std::map<std::string, BiosKey, std::less<>> k = {
-        {"Enter", 13},
-        {"Esc", 27},
-        {"Tab", 9},
-        {"Backspace", 8},
-        {"Space", ' '},
-        {"Shift-Tab", extended_key(scan::SHIFT_TAB)},
-        {"Up", extended_key(scan::UP)},
-        {"Down", extended_key(scan::DOWN)},
-        {"Left", extended_key(scan::LEFT)},
-        {"Right", extended_key(scan::RIGHT)},
-        {"Home", extended_key(scan::HOME)},
-        {"End", extended_key(scan::END)},
-        {"PgUp", extended_key(scan::PAGE_UP)},
-        {"PgDn", extended_key(scan::PAGE_DOWN)},
-        {"Ins", extended_key(scan::INSERT)},
-        {"Del", extended_key(scan::DELETE)},
-        {"Ctrl-Left", extended_key(scan::CTRL_LEFT)},
-        {"Ctrl-Right", extended_key(scan::CTRL_RIGHT)},
-        {"Ctrl-Home", extended_key(scan::CTRL_HOME)},
-        {"Ctrl-End", extended_key(scan::CTRL_END)},
-        {"Ctrl-PgUp", extended_key(scan::CTRL_PAGE_UP)},
-        {"Ctrl-PgDn", extended_key(scan::CTRL_PAGE_DOWN)},
-        {"Ctrl-2", extended_key(scan::CTRL_2)},
+const std::map<std::string, KeyCode, std::less<>>& named_keys() {
+  static const std::map<std::string, KeyCode, std::less<>> keys = [] {
+    std::map<std::string, KeyCode, std::less<>> k = {
+        {"Enter", KEY_ENTER},
+        {"Esc", KEY_ESC},
+        {"Tab", KEY_TAB},
+        {"Backspace", KEY_BACKSPACE},
+        {"Space", KEY_SPACE},
+        {"Shift-Tab", KEY_SHIFT_TAB},
+        {"Up", KEY_UP},
+        {"Down", KEY_DOWN},
+        {"Left", KEY_LEFT},
+        {"Right", KEY_RIGHT},
+        {"Home", KEY_HOME},
+        {"End", KEY_END},
+        {"PgUp", KEY_PAGE_UP},
+        {"PgDn", KEY_PAGE_DOWN},
+        {"Ins", KEY_INSERT},
+        {"Del", KEY_DELETE},
+        {"Ctrl-Left", KEY_CTRL_LEFT},
+        {"Ctrl-Right", KEY_CTRL_RIGHT},
+        {"Ctrl-Home", KEY_CTRL_HOME},
+        {"Ctrl-End", KEY_CTRL_END},
+        {"Ctrl-PgUp", KEY_CTRL_PAGE_UP},
+        {"Ctrl-PgDn", KEY_CTRL_PAGE_DOWN},
+        {"Ctrl-2", extended_key_code(scan::CTRL_2)},
     };
     for (int n = 1; n <= 10; ++n) {
       const std::string f = "F" + std::to_string(n);
       k[f] = function_key(n);
-      k["Shift-" + f] = function_key(n, {.shift = true});
-      k["Ctrl-" + f] = function_key(n, {.ctrl = true});
-      k["Alt-" + f] = function_key(n, {.alt = true});
+      k["Shift-" + f] = function_key(n, WITH_SHIFT);
+      k["Ctrl-" + f] = function_key(n, WITH_CTRL);
+      k["Alt-" + f] = function_key(n, WITH_ALT);
     }
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      k[std::string("Ctrl-") + letter] = static_cast<BiosKey>(letter - 'A' + 1);
+      k[std::string("Ctrl-") + letter] = static_cast<KeyCode>(letter - 'A' + 1);
       k[std::string("Alt-") + letter] = *alt_key(letter);
     }
     for (char digit = '0'; digit <= '9'; ++digit) k[std::string("Alt-") + digit] = *alt_key(digit);
@@ -56,12 +56,12 @@ const std::map<std::string, BiosKey, std::less<>>& named_keys() {
 
 }  // namespace
 
-BiosKey key_from_name(std::string_view name) {
+KeyCode key_from_name(std::string_view name) {
   if (name.size() == 1) return static_cast<unsigned char>(name[0]);
   if (name.size() > 1 && name[0] == '#') {
     unsigned code = 0;
     std::from_chars(name.data() + 1, name.data() + name.size(), code);
-    return static_cast<BiosKey>(code);
+    return static_cast<KeyCode>(code);
   }
   const auto found = named_keys().find(name);
   if (found == named_keys().end()) throw std::invalid_argument("unknown key name: " + std::string(name));
@@ -78,7 +78,7 @@ ScriptedTerminal& ScriptedTerminal::type(std::string_view text) {
   return *this;
 }
 
-ScriptedTerminal& ScriptedTerminal::key(BiosKey key) {
+ScriptedTerminal& ScriptedTerminal::key(KeyCode key) {
   keys_.push_back({key, {}});
   return *this;
 }
@@ -95,7 +95,7 @@ void ScriptedTerminal::present(const TextMemory& cells, int column, int row, Dis
   ++presents_;
 }
 
-BiosKey ScriptedTerminal::wait_key() {
+KeyCode ScriptedTerminal::wait_key() {
   shown_at_key_waits_.push_back(shown_);
   while (!keys_.empty() && keys_.front().check) {
     const std::function<void()> check = std::move(keys_.front().check);
@@ -103,7 +103,7 @@ BiosKey ScriptedTerminal::wait_key() {
     check();
   }
   if (keys_.empty()) throw ScriptEnded();
-  const BiosKey key = keys_.front().key;
+  const KeyCode key = keys_.front().key;
   keys_.pop_front();
   return key;
 }

@@ -33,7 +33,7 @@ struct SoundEvent {
 // A key given by name, as the screens name keys: "Down", "Enter", "F2",
 // "Shift-F1", "Ctrl-C", "Alt-I", "Esc", "Space", "Backspace", "Del", a
 // single character such as "a", or "#13" for a character code.
-BiosKey key_from_name(std::string_view name);
+KeyCode key_from_name(std::string_view name);
 
 class ScriptedTerminal : public Terminal {
  public:
@@ -44,7 +44,7 @@ class ScriptedTerminal : public Terminal {
   ScriptedTerminal& press(std::string_view name) { return press({name}); }
   // Queues each byte of the text as a key.
   ScriptedTerminal& type(std::string_view text);
-  ScriptedTerminal& key(BiosKey key);
+  ScriptedTerminal& key(KeyCode key);
   // Queues a check that runs when the program waits for the next key of
   // the script, on the screen as the user then sees it.
   ScriptedTerminal& check(std::function<void()> check);
@@ -63,7 +63,7 @@ class ScriptedTerminal : public Terminal {
   const std::vector<TextMemory>& shown_at_tones() const { return shown_at_tones_; }
 
   void present(const TextMemory& cells, int cursor_column, int cursor_row, Display display) override;
-  BiosKey wait_key() override;
+  KeyCode wait_key() override;
   void tone_on(unsigned frequency_hz) override;
   void tone_off() override;
   void delay(unsigned milliseconds) override;
@@ -77,7 +77,7 @@ class ScriptedTerminal : public Terminal {
  private:
   unsigned video_mode_;
   struct ScriptStep {
-    BiosKey key;
+    KeyCode key;
     std::function<void()> check;  // set for a check, which takes no key
   };
   std::deque<ScriptStep> keys_;

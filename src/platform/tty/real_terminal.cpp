@@ -92,7 +92,7 @@ void RealTerminal::catch_up() {
   if (continued || resized) check_size();
 }
 
-BiosKey RealTerminal::wait_key() {
+KeyCode RealTerminal::wait_key() {
   for (;;) {
     catch_up();
     if (const auto key = decoder_.next(now())) {

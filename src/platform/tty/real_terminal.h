@@ -18,7 +18,7 @@ class RealTerminal : public Terminal {
   explicit RealTerminal(const TerminalProfile& profile);
 
   void present(const TextMemory& cells, int cursor_column, int cursor_row, Display display) override;
-  BiosKey wait_key() override;
+  KeyCode wait_key() override;
   void tone_on(unsigned frequency_hz) override;
   void tone_off() override {}
   void delay(unsigned milliseconds) override;
