@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
-#include <utility>
 
 #include "platform/text_memory.h"
 
@@ -58,11 +57,6 @@ Text joined(const Parts&... parts) {
   return text;
 }
 
-template <typename Text>
-void keep_shorter(Text& best, Text candidate) {
-  if (candidate.size() < best.size()) best = std::move(candidate);
-}
-
 // CSI with a count that defaults to 1.
 template <typename Text>
 Text csi(int count, char final_byte) {
@@ -80,34 +74,85 @@ Text absolute(CellPosition to) {
   return text;
 }
 
-// Within the row the cursor is on.
+// The ways of a move within the row the cursor is on, and of a move
+// between rows, in the order they are weighed: of two as short, the
+// earlier is taken.
+enum class RowWay { STAY, CARRIAGE_RETURN, STEPS, ABSOLUTE_COLUMN, RETURN_AND_FORWARD };
+enum class Way { ABSOLUTE, VERTICAL_THEN_ALONG, LINE_FEEDS };
+
 template <typename Text>
-Text horizontal(int from, int to) {
-  if (from == to) return {};
-  if (to == 0) return literal<Text>("\r");
+Text along_row(RowWay way, int from, int to) {
   const int back = from - to;
-  Text best = back < 0                 ? csi<Text>(-back, 'C')
-              : back <= MAX_BACKSPACES ? repeated<Text>(back, '\b')
-                                       : csi<Text>(back, 'D');
-  keep_shorter(best, csi<Text>(to + 1, 'G'));
-  keep_shorter(best, joined<Text>(literal<Text>("\r"), csi<Text>(to, 'C')));
+  switch (way) {
+    case RowWay::STAY: break;
+    case RowWay::CARRIAGE_RETURN: return literal<Text>("\r");
+    case RowWay::STEPS:
+      return back < 0                 ? csi<Text>(-back, 'C')
+             : back <= MAX_BACKSPACES ? repeated<Text>(back, '\b')
+                                      : csi<Text>(back, 'D');
+    case RowWay::ABSOLUTE_COLUMN: return csi<Text>(to + 1, 'G');
+    case RowWay::RETURN_AND_FORWARD: return joined<Text>(literal<Text>("\r"), csi<Text>(to, 'C'));
+  }
+  return {};
+}
+
+RowWay row_way(int from, int to) {
+  if (from == to) return RowWay::STAY;
+  if (to == 0) return RowWay::CARRIAGE_RETURN;
+  RowWay best = RowWay::STEPS;
+  std::size_t best_size = along_row<ByteCount>(best, from, to).size();
+  for (const RowWay way : {RowWay::ABSOLUTE_COLUMN, RowWay::RETURN_AND_FORWARD}) {
+    const std::size_t size = along_row<ByteCount>(way, from, to).size();
+    if (size < best_size) {
+      best = way;
+      best_size = size;
+    }
+  }
   return best;
 }
 
+// Within the row the cursor is on.
 template <typename Text>
-Text motion(std::optional<CellPosition> from, CellPosition to) {
-  Text best = absolute<Text>(to);
-  if (!from) return best;
-  const int down = to.row - from->row;
-  Text vertical{};
-  if (down < 0) vertical = csi<Text>(-down, 'A');
-  if (down > 0) vertical = csi<Text>(down, 'B');
-  keep_shorter(best, joined<Text>(vertical, horizontal<Text>(from->column, to.column)));
-  if (down > 0 && down <= MAX_LINE_FEEDS) {
-    const Text to_first_column = literal<Text>(from->column == 0 ? "" : "\r");
-    keep_shorter(best, joined<Text>(to_first_column, repeated<Text>(down, '\n'), horizontal<Text>(0, to.column)));
+Text horizontal(int from, int to) {
+  return along_row<Text>(row_way(from, to), from, to);
+}
+
+template <typename Text>
+Text vertical(int down) {
+  if (down < 0) return csi<Text>(-down, 'A');
+  if (down > 0) return csi<Text>(down, 'B');
+  return {};
+}
+
+template <typename Text>
+Text by_way(Way way, CellPosition from, CellPosition to) {
+  switch (way) {
+    case Way::ABSOLUTE: break;
+    case Way::VERTICAL_THEN_ALONG:
+      return joined<Text>(vertical<Text>(to.row - from.row), horizontal<Text>(from.column, to.column));
+    case Way::LINE_FEEDS:
+      return joined<Text>(literal<Text>(from.column == 0 ? "" : "\r"), repeated<Text>(to.row - from.row, '\n'),
+                          horizontal<Text>(0, to.column));
   }
-  return best;
+  return absolute<Text>(to);
+}
+
+// Weighed in bytes counted, so that only the way taken is written out.
+std::string motion(std::optional<CellPosition> from, CellPosition to) {
+  if (!from) return absolute<std::string>(to);
+  Way best = Way::ABSOLUTE;
+  std::size_t best_size = absolute<ByteCount>(to).size();
+  const auto weigh = [&](Way way) {
+    const std::size_t size = by_way<ByteCount>(way, *from, to).size();
+    if (size < best_size) {
+      best = way;
+      best_size = size;
+    }
+  };
+  weigh(Way::VERTICAL_THEN_ALONG);
+  const int down = to.row - from->row;
+  if (down > 0 && down <= MAX_LINE_FEEDS) weigh(Way::LINE_FEEDS);
+  return by_way<std::string>(best, *from, to);
 }
 
 // The bytes of the relative moves along a row, from column to column, and
@@ -148,9 +193,7 @@ const RowMoveSizes ROW_MOVE_SIZES;
 void cursor_motion_sizes_along(int row, CellPosition to, std::span<int> sizes) {
   const int absolute_size = static_cast<int>(absolute<ByteCount>(to).size());
   const int down = to.row - row;
-  const int vertical_size = down < 0   ? static_cast<int>(csi<ByteCount>(-down, 'A').size())
-                            : down > 0 ? static_cast<int>(csi<ByteCount>(down, 'B').size())
-                                       : 0;
+  const int vertical_size = static_cast<int>(vertical<ByteCount>(down).size());
   const bool line_feeds = down > 0 && down <= MAX_LINE_FEEDS;
   const int line_feed_size = line_feeds ? down + ROW_MOVE_SIZES.relative(0, to.column) : 0;
   const int columns = static_cast<int>(sizes.size()) - 1;
@@ -166,10 +209,19 @@ int cursor_motion_size_within_row(int row, int from_column, int to_column) {
   return std::min(ROW_MOVE_SIZES.absolute_on(row, to_column), ROW_MOVE_SIZES.relative(from_column, to_column));
 }
 
-std::string cursor_motion(std::optional<CellPosition> from, CellPosition to) { return motion<std::string>(from, to); }
+std::string cursor_motion(std::optional<CellPosition> from, CellPosition to) { return motion(from, to); }
 
+// motion<ByteCount> from the tables: the planner weighs many moves.
 std::size_t cursor_motion_size(std::optional<CellPosition> from, CellPosition to) {
-  return motion<ByteCount>(from, to).size();
+  const int absolute_size = ROW_MOVE_SIZES.absolute_on(to.row, to.column);
+  if (!from) return static_cast<std::size_t>(absolute_size);
+  const int down = to.row - from->row;
+  int best = std::min(absolute_size, static_cast<int>(vertical<ByteCount>(down).size()) +
+                                         ROW_MOVE_SIZES.relative(from->column, to.column));
+  if (down > 0 && down <= MAX_LINE_FEEDS) {
+    best = std::min(best, (from->column == 0 ? 0 : 1) + down + ROW_MOVE_SIZES.relative(0, to.column));
+  }
+  return static_cast<std::size_t>(best);
 }
 
 }  // namespace keytune

@@ -29,33 +29,49 @@ class Parameters {
     if (code >= 10) text_[length_++] = static_cast<char>('0' + code / 10 % 10);
     text_[length_++] = static_cast<char>('0' + code % 10);
   }
-  void add_effect(bool from, bool to, int on_code, int off_code) {
-    if (from != to) add(to ? on_code : off_code);
-  }
   std::string_view view() const { return {text_, length_}; }
+  std::size_t size() const { return length_; }
 
  private:
   char text_[32];  // "22;25;27;97;107" is as long as they get
   std::size_t length_ = 0;
 };
 
-void add_changes(Parameters& parameters, const Rendition& from, const Rendition& to) {
-  parameters.add_effect(from.bold, to.bold, 1, 22);
-  parameters.add_effect(from.blink, to.blink, 5, 25);
-  parameters.add_effect(from.reverse, to.reverse, 7, 27);
+// Only the number of bytes the parameters take: the planner weighs many
+// changes and sends few.
+class ParameterSize {
+ public:
+  void add(int code) { size_ += (size_ > 0 ? 1 : 0) + (code >= 100 ? 3 : code >= 10 ? 2 : 1); }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::size_t size_ = 0;
+};
+
+template <typename Sink>
+void add_effect(Sink& parameters, bool from, bool to, int on_code, int off_code) {
+  if (from != to) parameters.add(to ? on_code : off_code);
+}
+
+template <typename Sink>
+void add_changes(Sink& parameters, const Rendition& from, const Rendition& to) {
+  add_effect(parameters, from.bold, to.bold, 1, 22);
+  add_effect(parameters, from.blink, to.blink, 5, 25);
+  add_effect(parameters, from.reverse, to.reverse, 7, 27);
   if (from.foreground != to.foreground) parameters.add(to.foreground);
   if (from.background != to.background) parameters.add(to.background);
 }
 
 // The shorter of two ways from one look to the other: switching what
 // differs, or a reset followed by what the new look has.
-Parameters change_parameters(const Rendition& from, const Rendition& to) {
-  Parameters changes;
+template <typename Sink>
+Sink change_parameters(const Rendition& from, const Rendition& to) {
+  Sink changes;
   add_changes(changes, from, to);
-  Parameters reset;
+  Sink reset;
   reset.add(0);
   add_changes(reset, Rendition{}, to);
-  return reset.view().size() < changes.view().size() ? reset : changes;
+  return reset.size() < changes.size() ? reset : changes;
 }
 
 constexpr std::size_t SGR_FRAME_SIZE = 3;  // ESC [ ... m
@@ -78,13 +94,13 @@ Rendition rendition_of(std::uint8_t attribute, int colours) {
 std::string sgr_change(const Rendition& from, const Rendition& to) {
   if (from == to) return {};
   std::string sequence = "\x1b[";
-  sequence += change_parameters(from, to).view();
+  sequence += change_parameters<Parameters>(from, to).view();
   sequence += 'm';
   return sequence;
 }
 
 std::size_t sgr_change_size(const Rendition& from, const Rendition& to) {
-  return from == to ? 0 : change_parameters(from, to).view().size() + SGR_FRAME_SIZE;
+  return from == to ? 0 : change_parameters<ParameterSize>(from, to).size() + SGR_FRAME_SIZE;
 }
 
 }  // namespace keytune

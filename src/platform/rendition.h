@@ -3,6 +3,7 @@
 // sequence that switches the terminal from one look to another.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace keytune {
@@ -15,7 +16,9 @@ struct Rendition {
   bool reverse = false;
 
   bool has_effects() const { return bold || blink || reverse; }
-  friend bool operator==(const Rendition&, const Rendition&) = default;
+  // As one block of bytes, which it is, rather than field by field: the
+  // writer compares renditions in every cell.
+  friend bool operator==(const Rendition& a, const Rendition& b) { return std::memcmp(&a, &b, sizeof(Rendition)) == 0; }
 };
 
 // The look of an attribute drawn with this many colours: 16 or more use the

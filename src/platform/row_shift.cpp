@@ -1,26 +1,36 @@
 #include "platform/row_shift.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <string_view>
 
 namespace keytune {
 namespace {
 
-// Rows with different hashes differ; equal hashes are checked cell by cell.
-using RowHashes = std::array<std::size_t, SCREEN_ROWS>;
+// Rows with different fingerprints differ; equal ones are checked cell by cell.
+using RowPrints = std::array<std::uint64_t, SCREEN_ROWS>;
 
 const std::uint16_t* row_cells(const TextMemory& cells, int row) { return cells.data() + row * SCREEN_COLUMNS; }
 
-RowHashes hashes_of(const TextMemory& cells) {
-  RowHashes hashes;
+// A row's cells folded four at a time: cheap, and rows that differ seldom
+// fold alike.
+RowPrints prints_of(const TextMemory& cells) {
+  constexpr int CELLS_PER_WORD = sizeof(std::uint64_t) / sizeof(std::uint16_t);
+  RowPrints prints;
   for (int row = 0; row < SCREEN_ROWS; ++row) {
-    const auto* bytes = reinterpret_cast<const char*>(row_cells(cells, row));
-    hashes[row] = std::hash<std::string_view>{}(std::string_view(bytes, SCREEN_COLUMNS * sizeof(std::uint16_t)));
+    const std::uint16_t* cell = row_cells(cells, row);
+    std::uint64_t print = 0;
+    for (int column = 0; column < SCREEN_COLUMNS; column += CELLS_PER_WORD) {
+      std::uint64_t word;
+      std::memcpy(&word, cell + column, sizeof word);
+      print = std::rotl(print, 23) ^ word;
+      print *= 0x9E3779B97F4A7C15u;
+    }
+    prints[row] = print;
   }
-  return hashes;
+  return prints;
 }
 
 // Fewer rows spared are not worth the bytes that set and reset the region.
@@ -33,21 +43,34 @@ bool same_row(const TextMemory& one, int one_row, const TextMemory& other, int o
 }
 
 std::optional<RowShift> find_row_shift(const TextMemory& shown, const KnownRows& known, const TextMemory& wanted) {
-  const RowHashes shown_hashes = hashes_of(shown);
-  const RowHashes wanted_hashes = hashes_of(wanted);
+  const RowPrints shown_prints = prints_of(shown);
+  const RowPrints wanted_prints = prints_of(wanted);
   const auto correct = [&](int row) {
-    return known[row] && shown_hashes[row] == wanted_hashes[row] && same_row(shown, row, wanted, row);
+    return known[row] && shown_prints[row] == wanted_prints[row] && same_row(shown, row, wanted, row);
   };
   // Whether the row the terminal shows `distance` rows further on is the one wanted here.
   const auto moved_here = [&](int row, int distance) {
     const int from = row + distance;
-    return known[from] && shown_hashes[from] == wanted_hashes[row] && same_row(shown, from, wanted, row);
+    return known[from] && shown_prints[from] == wanted_prints[row] && same_row(shown, from, wanted, row);
   };
+
+  // A band spares only rows that are not correct and that moved, so only
+  // the distances that such a row moved by are weighed; the others could
+  // spare none.
+  std::array<bool, 2 * SCREEN_ROWS - 1> moved_by{};  // by distance + SCREEN_ROWS - 1
+  for (int row = 0; row < SCREEN_ROWS; ++row) {
+    if (correct(row)) continue;
+    for (int from = 0; from < SCREEN_ROWS; ++from) {
+      if (from != row && known[from] && shown_prints[from] == wanted_prints[row]) {
+        moved_by[from - row + SCREEN_ROWS - 1] = true;
+      }
+    }
+  }
 
   std::optional<RowShift> best;
   int best_spared = LEAST_ROWS_SPARED - 1;
   for (int distance = -(SCREEN_ROWS - 1); distance < SCREEN_ROWS; ++distance) {
-    if (distance == 0) continue;
+    if (!moved_by[distance + SCREEN_ROWS - 1]) continue;
     const int first = std::max(0, -distance);
     const int last = std::min(SCREEN_ROWS - 1, SCREEN_ROWS - 1 - distance);
     for (int row = first; row <= last;) {

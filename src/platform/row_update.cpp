@@ -21,14 +21,8 @@ std::string erase_characters(int count) {
 
 int sgr_size(const Rendition& from, const Rendition& to) { return static_cast<int>(sgr_change_size(from, to)); }
 
-int erase_size(int count) {
-  static const auto sizes = [] {
-    std::array<int, SCREEN_COLUMNS + 1> all{};
-    for (int each = 1; each <= SCREEN_COLUMNS; ++each) all[each] = static_cast<int>(erase_characters(each).size());
-    return all;
-  }();
-  return sizes[count];
-}
+// erase_characters(count).size(), without making the bytes.
+constexpr int erase_size(int count) { return count == 1 ? 3 : count < 10 ? 4 : 5; }
 
 enum class Action : std::uint8_t {
   START,  // move to the first cell to send
@@ -52,34 +46,40 @@ struct Step {
 // rightwards, so one pass in column order settles every state.
 class RowUpdater::Planner {
  public:
+  explicit Planner(Planning planning) : planning_(planning) {}
+
   void plan(int row, RowDrawings wanted, RowAppearances shown, const TerminalState& state, Erasing erasing,
             const NextStop& next) {
     row_ = row;
     wanted_ = wanted.data();
     start_ = state;
     next_ = next;
+    erasing_ = erasing;
 
     // Sending unchanged cells before the first change or after the last one
     // costs a byte each at least: more of them than the longest cursor move
     // never pays. So only the columns from `low_` to `high_` are weighed.
-    next_changed_[SCREEN_COLUMNS] = SCREEN_COLUMNS;
-    int last_changed = -1;
-    for (int column = SCREEN_COLUMNS - 1; column >= 0; --column) {
-      const bool differs = wanted[column].appearance != shown[column];
-      next_changed_[column] = differs ? column : next_changed_[column + 1];
-      if (differs && last_changed < 0) last_changed = column;
+    first_ = 0;
+    while (first_ < SCREEN_COLUMNS && wanted[first_].appearance == shown[first_]) ++first_;
+    last_ = SCREEN_COLUMNS - 1;
+    while (last_ > first_ && wanted[last_].appearance == shown[last_]) --last_;
+    bool side_by_side = first_ < SCREEN_COLUMNS;
+    for (int column = first_ + 1; column < last_ && side_by_side; ++column) {
+      side_by_side = wanted[column].appearance != shown[column];
     }
-    low_ = std::max(0, next_changed_[0] - LONGEST_MOTION);
-    high_ = std::min(SCREEN_COLUMNS, last_changed + 1 + LONGEST_MOTION);
+    low_ = std::max(0, first_ - LONGEST_MOTION);
+    high_ = std::min(SCREEN_COLUMNS, (first_ < SCREEN_COLUMNS ? last_ + 1 : 0) + LONGEST_MOTION);
 
     pens_.clear();
     pens_.push_back(state.pen);
     bool line_drawing = state.line_drawing;
     for (int column = low_; column < high_; ++column) {
       line_drawing = line_drawing || wanted[column].charset == Charset::LINE_DRAWING;
+      text_size_[column] = static_cast<int>(wanted[column].text.size());
+      erasable_[column] = erasable(wanted[column].appearance);
       const Rendition& rendition = wanted[column].appearance.rendition;
       // Neighbours mostly share their rendition.
-      if (column > low_ && pens_[pen_of_[column - 1]] == rendition) {
+      if (column > low_ && wanted[column - 1].appearance.rendition == rendition) {
         pen_of_[column] = pen_of_[column - 1];
         continue;
       }
@@ -87,35 +87,27 @@ class RowUpdater::Planner {
       pen_of_[column] = static_cast<int>(known - pens_.begin());
       if (known == pens_.end()) pens_.push_back(rendition);
     }
+    pen_total_ = static_cast<int>(pens_.size());
     const int pens = pen_count();
     pen_changes_.assign(pens * pens, NONE);
     // The line drawing set matters only where the row or the terminal uses it.
     sets_ = line_drawing ? 2 : 1;
 
-    // A run of blanks may go on past the columns weighed.
-    blank_run_end_[SCREEN_COLUMNS] = SCREEN_COLUMNS;
-    next_stretch_end_[SCREEN_COLUMNS] = SCREEN_COLUMNS + 1;
-    for (int column = SCREEN_COLUMNS - 1; column >= low_; --column) {
-      const Appearance& appearance = wanted[column].appearance;
-      const bool erasable = appearance.glyph == BLANK_GLYPH && !appearance.rendition.has_effects() &&
-                            (erasing == Erasing::ANY_BACKGROUND ||
-                             (erasing == Erasing::DEFAULT_BACKGROUND && appearance.rendition == Rendition{}));
-      const bool run_goes_on = column + 1 < SCREEN_COLUMNS && wanted[column + 1].appearance == appearance;
-      blank_run_end_[column] = !erasable ? column : run_goes_on ? blank_run_end_[column + 1] : column + 1;
-      const bool stretch_ends = column > 0 && changed(column - 1) && !changed(column);
-      next_stretch_end_[column] = stretch_ends ? column : next_stretch_end_[column + 1];
-    }
-
-    const int states_per_column = pens * sets_;
-    steps_.resize((SCREEN_COLUMNS + 1) * states_per_column);
-    std::fill(steps_.begin() + low_ * states_per_column, steps_.begin() + (high_ + 1) * states_per_column, Step{});
+    // Only grows: the states weighed are cleared before use.
+    const std::size_t states = (SCREEN_COLUMNS + 1) * pens * sets_;
+    if (steps_.size() < states) steps_.resize(states);
     finish_ = Step{};
     cursor_motion_sizes_along(row_, next.position, onward_motions_);
     onward_pen_change_.clear();
     if (next.rendition) {
       for (const Rendition& pen : pens_) onward_pen_change_.push_back(sgr_size(pen, *next.rendition));
     }
-    solve();
+    if (side_by_side && sets_ == 1 && planning_ == Planning::SHORT_PATHS) {
+      solve_along_stretch();
+    } else {
+      weigh_every_column(shown);
+      solve();
+    }
   }
 
   void replay(RowAppearances shown, TerminalState& terminal, std::string& out) {
@@ -137,30 +129,150 @@ class RowUpdater::Planner {
   }
 
  private:
+  // What the full search looks up in every column weighed.
+  void weigh_every_column(RowAppearances shown) {
+    next_changed_[SCREEN_COLUMNS] = SCREEN_COLUMNS;
+    for (int column = SCREEN_COLUMNS - 1; column >= 0; --column) {
+      next_changed_[column] = wanted_[column].appearance != shown[column] ? column : next_changed_[column + 1];
+    }
+    // A run of blanks may go on past the columns weighed.
+    blank_run_end_[SCREEN_COLUMNS] = SCREEN_COLUMNS;
+    next_stretch_end_[SCREEN_COLUMNS] = SCREEN_COLUMNS + 1;
+    for (int column = SCREEN_COLUMNS - 1; column >= low_; --column) {
+      const Appearance& appearance = wanted_[column].appearance;
+      const bool run_goes_on = column + 1 < SCREEN_COLUMNS && wanted_[column + 1].appearance == appearance;
+      blank_run_end_[column] = !erasable(appearance) ? column : run_goes_on ? blank_run_end_[column + 1] : column + 1;
+      const bool stretch_ends = column > 0 && changed(column - 1) && !changed(column);
+      next_stretch_end_[column] = stretch_ends ? column : next_stretch_end_[column + 1];
+    }
+    const int states_per_column = pen_count() * sets_;
+    std::fill(steps_.begin() + low_ * states_per_column, steps_.begin() + (high_ + 1) * states_per_column, Step{});
+  }
+
   void solve() {
+    start();
+    for (int column = low_; column < high_; ++column) leave_every_state(column);
+    if (high_ < SCREEN_COLUMNS) return;
+    for (int pen = 0; pen < pen_count(); ++pen) {
+      for (int set = 0; set < sets_; ++set) stop_at_the_end(pen, set);
+    }
+  }
+
+  // The short path, for a row whose changed cells lie side by side and that
+  // needs one character set, as when a bar moves onto or off it or a row
+  // comes in with a scroll. Every way into a column past the first changed
+  // cell has drawn or erased the cell before it, so the pen there is that
+  // cell's: one state per column is left to weigh. Where a cell changed and
+  // where a run of blanks ends follow from the stretch and are found as they
+  // are needed. The states are weighed in the order solve() weighs them, so
+  // the way found is the one solve() finds.
+  void solve_along_stretch() {
+    const int pens = pen_count();
+    std::fill(steps_.begin() + low_ * pens, steps_.begin() + (first_ + 1) * pens, Step{});
+    for (int column = first_ + 1; column <= high_; ++column) steps_[state(column, pen_of_[column - 1], 0)] = Step{};
+    run_start_ = run_end_ = 0;
+
+    start();
+    for (int column = low_; column <= first_; ++column) {
+      for (int pen = 0; pen < pens; ++pen) {
+        if (steps_[state(column, pen, 0)].cost != UNREACHED) leave_along_stretch(column, pen);
+      }
+    }
+    for (int column = first_ + 1; column < high_; ++column) {
+      const int pen = pen_of_[column - 1];
+      if (steps_[state(column, pen, 0)].cost == UNREACHED) continue;
+      // Most changed cells are not blanks: only their glyph leads on.
+      if (column <= last_ && !erasable_[column]) {
+        send_on(column, pen);
+      } else {
+        leave_along_stretch(column, pen);
+      }
+    }
+    if (high_ == SCREEN_COLUMNS) stop_at_the_end(pen_of_[SCREEN_COLUMNS - 1], 0);
+  }
+
+  // The glyph step of leave_along_stretch().
+  void send_on(int column, int pen) {
+    const int from = state(column, pen, 0);
+    const int drawn_pen = pen_of_[column];
+    const int cost = steps_[from].cost + (pen == drawn_pen ? 0 : pen_change(pen, drawn_pen)) + text_size_[column];
+    relax(state(column + 1, drawn_pen, 0), {cost, Action::GLYPH, from, 0});
+  }
+
+  // leave() where the changed cells are those from first_ to last_ and the
+  // only character set is ASCII.
+  void leave_along_stretch(int column, int pen) {
+    const int from = state(column, pen, 0);
+    const int cost = steps_[from].cost;
+    const CellPosition here{column, row_};
+    const int drawn_pen = pen_of_[column];
+    send_on(column, pen);
+    if (column < first_) relax(state(first_, pen, 0), {cost + motion_cost(column, first_), Action::SKIP, from, 0});
+    if (column > last_) finish({cost + onward_cost(here, pen, 0), Action::SKIP, from, 0});
+
+    const int run_end = blank_run_end(column);
+    if (run_end == column) return;
+    const int erase_from = cost + pen_change(pen, drawn_pen);
+    const int stretch_end = last_ + 1;
+    if (column < stretch_end && stretch_end < run_end && stretch_end < SCREEN_COLUMNS) {
+      finish({erase_from + erase_size(stretch_end - column) + onward_cost(here, drawn_pen, 0), Action::ERASE, from,
+              stretch_end - column});
+    }
+    const int count = run_end - column;
+    const int erased = erase_from + erase_size(count);
+    if (run_end > last_) {
+      finish({erased + onward_cost(here, drawn_pen, 0), Action::ERASE, from, count});
+    } else {
+      // On to the next changed cell: the end of the run, or the stretch it leads to.
+      const int next = std::max(run_end, first_);
+      relax(state(next, drawn_pen, 0), {erased + motion_cost(column, next), Action::ERASE, from, count});
+    }
+  }
+
+  // Past the run of erasable blanks the column is in; the column itself
+  // where it holds none. Runs are found once, as the columns are weighed.
+  int blank_run_end(int column) {
+    if (column >= run_start_ && column < run_end_) return run_end_;
+    if (!erasable_[column]) return column;
+    const Appearance& appearance = wanted_[column].appearance;
+    int end = column + 1;
+    while (end < SCREEN_COLUMNS && wanted_[end].appearance == appearance) ++end;
+    run_start_ = column;
+    run_end_ = end;
+    return end;
+  }
+
+  bool erasable(const Appearance& appearance) const {
+    return appearance.glyph == BLANK_GLYPH && !appearance.rendition.has_effects() &&
+           (erasing_ == Erasing::ANY_BACKGROUND ||
+            (erasing_ == Erasing::DEFAULT_BACKGROUND && appearance.rendition == Rendition{}));
+  }
+
+  void start() {
     const int set = start_.line_drawing ? 1 : 0;
-    for (int column = low_; column <= next_changed_[0]; ++column) {
+    for (int column = low_; column <= first_; ++column) {
       const int cost = static_cast<int>(cursor_motion_size(start_.cursor, {column, row_}));
       relax(state(column, 0, set), {cost, Action::START, NONE, 0});
     }
-    for (int column = low_; column < high_; ++column) {
-      for (int pen = 0; pen < pen_count(); ++pen) {
-        for (int set = 0; set < sets_; ++set) {
-          if (steps_[state(column, pen, set)].cost != UNREACHED) leave(column, pen, set);
-        }
-      }
-    }
-    if (high_ < SCREEN_COLUMNS) return;
+  }
+
+  void leave_every_state(int column) {
     for (int pen = 0; pen < pen_count(); ++pen) {
       for (int set = 0; set < sets_; ++set) {
-        const int from = state(SCREEN_COLUMNS, pen, set);
-        const int cost = steps_[from].cost;
-        if (cost != UNREACHED) finish({cost + onward_cost(std::nullopt, pen, set), Action::STOP, from, 0});
+        if (steps_[state(column, pen, set)].cost != UNREACHED) leave(column, pen, set);
       }
     }
   }
 
-  int pen_count() const { return static_cast<int>(pens_.size()); }
+  // After the row's last cell was sent, with the cursor left where only an
+  // absolute move is safe.
+  void stop_at_the_end(int pen, int set) {
+    const int from = state(SCREEN_COLUMNS, pen, set);
+    const int cost = steps_[from].cost;
+    if (cost != UNREACHED) finish({cost + onward_cost(std::nullopt, pen, set), Action::STOP, from, 0});
+  }
+
+  int pen_count() const { return pen_total_; }
   bool changed(int column) const { return next_changed_[column] == column; }
   int state(int column, int pen, int set) const { return (column * pen_count() + pen) * sets_ + set; }
   int column_of(int state) const { return state / (pen_count() * sets_); }
@@ -202,14 +314,15 @@ class RowUpdater::Planner {
 
     // An erase ends with the run or with a stretch of changed cells in it:
     // stopping short of either saves at most a digit and leaves cells to send.
-    const int blank_pen = pen_of_[column];
     const int run_end = blank_run_end_[column];
-    const auto erase_to = [&](int end) {
-      const int erase_cost = cost + pen_change(pen, blank_pen) + erase_size(end - column);
-      move_on({erase_cost, Action::ERASE, from, end - column}, here, end, blank_pen, set);
-    };
-    for (int end = next_stretch_end_[column + 1]; end < run_end; end = next_stretch_end_[end + 1]) erase_to(end);
-    if (run_end > column) erase_to(run_end);
+    if (run_end == column) return;
+    const int blank_pen = pen_of_[column];
+    const int erase_from = cost + pen_change(pen, blank_pen);
+    for (int end = next_stretch_end_[column + 1]; end < run_end; end = next_stretch_end_[end + 1]) {
+      move_on({erase_from + erase_size(end - column), Action::ERASE, from, end - column}, here, end, blank_pen, set);
+    }
+    move_on({erase_from + erase_size(run_end - column), Action::ERASE, from, run_end - column}, here, run_end,
+            blank_pen, set);
   }
 
   // From a cursor left at `here` with every cell before `done` up to date: on
@@ -254,17 +367,26 @@ class RowUpdater::Planner {
     terminal.cursor = CellPosition{column, row_};
   }
 
+  Planning planning_;
   int row_ = 0;
+  int first_ = 0;  // the first and the last changed cell
+  int last_ = 0;
   int low_ = 0;  // the columns weighed: [low_, high_)
   int high_ = 0;
+  Erasing erasing_ = Erasing::NONE;
+  int run_start_ = 0;  // the run of erasable blanks found last
+  int run_end_ = 0;
   int sets_ = 1;  // character sets the row may be in: ASCII, and line drawing where it is used
   const CellDrawing* wanted_ = nullptr;
   TerminalState start_;
   NextStop next_{};
   std::vector<Rendition> pens_;         // the pen at the start of the row, then each rendition the row wants
+  int pen_total_ = 0;                   // pens_.size()
   std::vector<int> pen_changes_;        // SGR bytes from one pen to another, NONE until weighed
   std::vector<int> onward_pen_change_;  // SGR bytes from each pen to the next stop's
   std::array<int, SCREEN_COLUMNS> pen_of_{};
+  std::array<int, SCREEN_COLUMNS> text_size_{};          // the bytes of each glyph weighed
+  std::array<bool, SCREEN_COLUMNS> erasable_{};          // whether each cell weighed is a blank ECH can make
   std::array<int, SCREEN_COLUMNS + 1> next_changed_{};   // the first changed cell from a column on
   std::array<int, SCREEN_COLUMNS + 1> blank_run_end_{};  // past the erasable blanks like the one at a column
   // The first column from one on that ends a stretch of changed cells.
@@ -275,7 +397,7 @@ class RowUpdater::Planner {
   std::vector<std::pair<Step, int>> path_;  // the steps of the cheapest way, replayed
 };
 
-RowUpdater::RowUpdater() : planner_(std::make_unique<Planner>()) {}
+RowUpdater::RowUpdater(Planning planning) : planner_(std::make_unique<Planner>(planning)) {}
 
 RowUpdater::~RowUpdater() = default;
 

@@ -3,7 +3,9 @@
 // to what it should show: which cells to send, which unchanged ones to send
 // again rather than jump over, where a run of blanks is cheaper erased (ECH),
 // and when to switch the pen and the character set.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,7 +22,10 @@ namespace keytune {
 struct Appearance {
   std::uint16_t glyph;  // ' ' is a blank
   Rendition rendition;
-  friend bool operator==(const Appearance&, const Appearance&) = default;
+  // The bytes up to the end of the rendition, without the padding after it.
+  friend bool operator==(const Appearance& a, const Appearance& b) {
+    return std::memcmp(&a, &b, offsetof(Appearance, rendition) + sizeof(Rendition)) == 0;
+  }
 };
 
 inline constexpr std::uint16_t BLANK_GLYPH = ' ';
@@ -59,11 +64,16 @@ enum class Erasing {
   ANY_BACKGROUND,      // ECH fills with the pen's background (bce)
 };
 
+// How rows are planned: the short path where a row's changed cells lie
+// side by side, or the full search for every row, which finds the same way
+// and is kept to check the short path against.
+enum class Planning { SHORT_PATHS, FULL_SEARCH };
+
 // Plans and writes row updates. It keeps its working memory from one row to
 // the next, so that a frame allocates nothing once the first few are done.
 class RowUpdater {
  public:
-  RowUpdater();
+  explicit RowUpdater(Planning planning = Planning::SHORT_PATHS);
   ~RowUpdater();
   RowUpdater(const RowUpdater&) = delete;
   RowUpdater& operator=(const RowUpdater&) = delete;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <optional>
+#include <random>
 #include <span>
 #include <string>
 #include <vector>
@@ -124,6 +127,71 @@ INSTANTIATE_TEST_SUITE_P(
                                 }(),
                                 std::nullopt}),
     [](const ::testing::TestParamInfo<ShiftCase>& info) { return std::string(info.param.name); });
+
+// The search over every distance, as the shift would be found without
+// knowing which distances rows moved by.
+std::optional<RowShift> shift_weighing_every_distance(const TextMemory& shown, const KnownRows& known,
+                                                      const TextMemory& wanted) {
+  const auto correct = [&](int row) { return known[row] && same_row(shown, row, wanted, row); };
+  const auto moved_here = [&](int row, int distance) {
+    return known[row + distance] && same_row(shown, row + distance, wanted, row);
+  };
+  std::optional<RowShift> best;
+  int best_spared = 1;
+  for (int distance = -(SCREEN_ROWS - 1); distance < SCREEN_ROWS; ++distance) {
+    if (distance == 0) continue;
+    const int first = std::max(0, -distance);
+    const int last = std::min(SCREEN_ROWS - 1, SCREEN_ROWS - 1 - distance);
+    for (int row = first; row <= last;) {
+      if (!moved_here(row, distance)) {
+        ++row;
+        continue;
+      }
+      const int band_top = row;
+      int spared = 0;
+      for (; row <= last && moved_here(row, distance); ++row) spared += correct(row) ? 0 : 1;
+      const int band_bottom = row - 1;
+      const RowShift shift = distance > 0 ? RowShift{band_top, band_bottom + distance, distance}
+                                          : RowShift{band_top + distance, band_bottom, distance};
+      if (shift.top == 0 && shift.bottom == SCREEN_ROWS - 1) continue;
+      const int blank_first = distance > 0 ? band_bottom + 1 : shift.top;
+      for (int left = blank_first; left < blank_first + std::abs(distance); ++left) spared -= correct(left) ? 1 : 0;
+      if (spared > best_spared) {
+        best_spared = spared;
+        best = shift;
+      }
+    }
+  }
+  return best;
+}
+
+// Screens of a few lines over and over, blank ones among them, so that many
+// rows match many others; one band moved, some rows new, some unknown.
+TEST(FindRowShiftWeighingOnlyTheDistancesRowsMovedBy, FindsWhatTheSearchOverEveryDistanceFinds) {
+  std::mt19937 random(23);
+  const auto below = [&](int bound) { return static_cast<int>(random() % static_cast<unsigned>(bound)); };
+  for (int run = 0; run < 3000; ++run) {
+    std::vector<int> shown_lines(SCREEN_ROWS);
+    for (int& line : shown_lines) line = below(3) == 0 ? 0 : below(12);
+    std::vector<int> wanted_lines = shown_lines;
+    const int distance = (below(2) == 0 ? 1 : -1) * (1 + below(4));
+    const int top = below(SCREEN_ROWS);
+    const int bottom = std::min(SCREEN_ROWS - 1, top + below(SCREEN_ROWS));
+    for (int row = top; row <= bottom; ++row) {
+      const int from = row + distance;
+      if (from >= 0 && from < SCREEN_ROWS) wanted_lines[row] = shown_lines[from];
+    }
+    for (int row = 0; row < SCREEN_ROWS; ++row) {
+      if (below(8) == 0) wanted_lines[row] = -1;
+    }
+    KnownRows known = ALL_KNOWN;
+    for (bool& row_known : known) row_known = below(10) != 0;
+    const TextMemory shown = screen_of(shown_lines);
+    const TextMemory wanted = screen_of(wanted_lines);
+    ASSERT_EQ(find_row_shift(shown, known, wanted), shift_weighing_every_distance(shown, known, wanted))
+        << "run " << run;
+  }
+}
 
 TEST(ShiftRows, MovesTheRegionAndBlanksTheRowsLeftBehind) {
   TextMemory up = screen_of({});
