@@ -35,11 +35,14 @@ test-sanitize:
 	cmake --build $(BUILD)-asan -j $(JOBS)
 	cd $(BUILD)-asan && ctest --output-on-failure -j $(JOBS)
 
+# With TUIBENCH=path/to/tuibench.py, the CPU of a key against the floor too.
 bench:
-	scripts/bootstrap.sh test
+	scripts/bootstrap.sh bench
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKEYTUNE_BENCHMARKS=ON
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	$(BUILD)-bench/bench/keytune_bench
+	bench/folder_bench.py $(BUILD)-bench/keytune
+	$(if $(TUIBENCH),bench/key_cost.py $(TUIBENCH) $(BUILD)-bench)
 
 # The pictures of the screens in docs/screens, taken from the real program.
 screenshots:

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, only those that are missing.
-# Usage: scripts/bootstrap.sh build|test|fuzz
+# Usage: scripts/bootstrap.sh build|test|bench|fuzz
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build make pkg-config libncurses-dev nlohmann-json3-dev libcli11-dev)
@@ -12,6 +12,8 @@ fuzz_packages=(clang libclang-rt-14-dev llvm)
 wanted=("${build_packages[@]}")
 case "${1:-build}" in
   test) wanted+=("${test_packages[@]}") ;;
+  # The benchmarks that run KEYTUNE in a pseudo-terminal are Python scripts.
+  bench) wanted+=("${test_packages[@]}" python3) ;;
   fuzz) wanted+=("${fuzz_packages[@]}") ;;
 esac
 
