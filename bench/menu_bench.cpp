@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "e2e/option_list_lines.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
+#include "platform/platform_state.h"
 #include "platform/screen_writer.h"
 #include "platform/terminal.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
 #include "tui/title.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 namespace {
@@ -53,11 +53,9 @@ class BenchTerminal : public Terminal {
 };
 
 void show_option_list() {
-  console_reset();
-  keyboard_reset();
-  screen_state = ScreenState{};
-  screen_state.colour_flag = 1;
-  menu_state = MenuState{};
+  reset_platform_state();
+  reset_tui_state();
+  tui_state.colour_flag = 1;
   draw_option_list();
 }
 
@@ -126,7 +124,7 @@ void BM_BarMoveBytes(benchmark::State& state) {
     BenchTerminal terminal(caps);
     attach_terminal(terminal);
     show_option_list();
-    menu_state.menu_cursor[SCREEN_GLOBAL_OPTIONS] = 3;
+    tui_state.menu.menu_cursor[SCREEN_GLOBAL_OPTIONS] = 3;
     terminal.keys = {KEY_DOWN, 27};
     menu_run();
     // Presents: the screen with the bar on row 3, then the bar on row 4.
@@ -149,7 +147,7 @@ void BM_ScrollBytes(benchmark::State& state) {
     BenchTerminal terminal(caps);
     attach_terminal(terminal);
     show_option_list();
-    menu_state.menu_cursor[SCREEN_GLOBAL_OPTIONS] = MENU_VISIBLE_ROWS - 1;
+    tui_state.menu.menu_cursor[SCREEN_GLOBAL_OPTIONS] = MENU_VISIBLE_ROWS - 1;
     terminal.keys = {KEY_DOWN, 27};
     menu_run();
     scroll = terminal.frame_bytes.at(1);

@@ -24,8 +24,8 @@
 #include "config/morse_code.h"
 #include "config/record_image.h"
 #include "editors/contest_program/option_lines.h"
-#include "editors/cw_characters/cw_editor_state.h"
 #include "editors/cw_characters/cw_key_text.h"
+#include "editors/editors_state.h"
 #include "editors/global_options/option_lines.h"
 #include "keys/key_names.h"
 #include "platform/terminal.h"
@@ -71,7 +71,7 @@ void check_contest_lines(const ContestProgramConfig& program) {
 // The texts of every CW key value the table view shows, at the widths it
 // asks for and at any other.
 void check_cw_texts(const CwSettings& settings) {
-  cw_editor.working_copy = settings;
+  editors_state.cw_editor.working_copy = settings;
   const auto check = [](std::uint16_t value, std::uint16_t maxlen) {
     const char* text = cw_key_text(value, maxlen);
     const std::size_t length = std::strlen(text);

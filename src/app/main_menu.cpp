@@ -4,11 +4,12 @@
 
 #include "config/file_store.h"
 #include "editors/contest_program/selection_list.h"
+#include "editors/editors_state.h"
 #include "editors/global_options/global_options_editor.h"
-#include "editors/record_buffers.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
 #include "tui/title.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 namespace {
@@ -21,10 +22,11 @@ constexpr std::uint16_t BAR_WIDTH = 35;
 // ends the program. A save that fails goes back into the editor with the
 // edits, so that they can be saved again or dropped.
 bool configure_global_options() {
-  if (load_global_options(global_options_buffer) != 0) return false;
-  const GlobalOptions saved = global_options_buffer;
+  if (load_global_options(editors_state.global_options_buffer) != 0) return false;
+  const GlobalOptions saved = editors_state.global_options_buffer;
   int save = edit_global_options(0, nullptr);
-  while (save != 0 && save_global_options(global_options_buffer) != 0) save = resume_global_options(saved);
+  while (save != 0 && save_global_options(editors_state.global_options_buffer) != 0)
+    save = resume_global_options(saved);
   return true;
 }
 
@@ -34,7 +36,8 @@ void draw_main_menu() {
   show_title(SCREEN_TOP_LEVEL);
   set_print_colour(colour(COLOUR_HEADING));
   screen_print(16, 5, "%s", HEADING);
-  for (std::size_t i = 0; i < std::size(ITEMS); ++i) std::snprintf(menu_items[i], MENU_ITEM_LENGTH, "%s", ITEMS[i]);
+  for (std::size_t i = 0; i < std::size(ITEMS); ++i)
+    std::snprintf(tui_state.menu_items[i], MENU_ITEM_LENGTH, "%s", ITEMS[i]);
   menu_setup(SCREEN_TOP_LEVEL, std::size(ITEMS), BAR_WIDTH);
 }
 

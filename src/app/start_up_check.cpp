@@ -11,6 +11,7 @@
 #include "tui/beep.h"
 #include "tui/read_key.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 namespace {
@@ -25,7 +26,7 @@ struct CheckState {
 // One keystroke, an extended key read whole; the cursor waits where the
 // text ended.
 KeyCode read_one_key() {
-  cursor_to(screen_state.print_column, screen_state.print_row);
+  cursor_to(tui_state.screen.print_column, tui_state.screen.print_row);
   return read_key();
 }
 

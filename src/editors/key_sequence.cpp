@@ -10,6 +10,7 @@
 #include "tui/message_box.h"
 #include "tui/read_key.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune {
@@ -75,7 +76,7 @@ void show_current_sequence(std::span<const le_u16> keys) {
     const bool more = i + 1 < count;
     shown[i] = {static_cast<int>(std::strlen(key_text(keys[i], more).data())), more};
   }
-  const Position start{screen_state.print_column, CURRENT_ROW};
+  const Position start{tui_state.screen.print_column, CURRENT_ROW};
   const SequenceForm form =
       fits_spaced(start, std::span(shown).first(count), NEW_ROW - 1) ? SequenceForm::SPACED : SequenceForm::COMPACT;
   for (std::size_t i = 0; i < count; ++i) sequence_show_key(keys[i], shown[i].more ? 1 : 0, form);
@@ -97,7 +98,7 @@ SequenceForm new_sequence_form(std::size_t capacity) {
 void sequence_show_key(KeyCode key, std::uint16_t more, SequenceForm form) {
   const KeyText text = key_text(key, more != 0);
   const int length = static_cast<int>(std::strlen(text.data()));
-  if (screen_state.print_column + length > WRAP_COLUMN) {
+  if (tui_state.screen.print_column + length > WRAP_COLUMN) {
     screen_print(KEEP, KEEP, "\n %s", text.data());
   } else {
     screen_print(KEEP, KEEP, "%s", text.data());

@@ -23,7 +23,8 @@ enum class WriteResult {
   cannot_write,   // writing, flushing or naming failed; the old file is as it was
 };
 
-// Faults that tests inject into the writes; all off in the program.
+// Faults that tests inject into the writes (platform_state.file_faults);
+// all off in the program.
 struct FileFaults {
   bool fail_create = false;
   long fail_write_after_bytes = -1;  // a write of more bytes stops after these, then fails
@@ -32,8 +33,6 @@ struct FileFaults {
   bool noreplace_rename_unsupported = false;  // as on a file system without a rename that refuses to replace
   void (*before_naming)() = nullptr;  // when the written file is about to take its name, as another program might act
 };
-
-extern FileFaults file_faults;
 
 // Reads the first destination.size() bytes of the file; later bytes are
 // ignored. destination changes only when the result is read.

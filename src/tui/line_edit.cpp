@@ -8,10 +8,9 @@
 #include "tui/colour_scheme.h"
 #include "tui/read_key.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
-
-LineEditState line_edit_state;
 
 namespace {
 
@@ -79,17 +78,17 @@ class Field {
 };
 
 const char* finish(const char* result) {
-  line_edit_state.insert_mode = 1;
+  tui_state.line_edit.insert_mode = 1;
   return result;
 }
 
 const char* accept(const Field& field) {
   const int length = std::min(field.text_end(), static_cast<int>(LINE_EDIT_MAX_WIDTH));
   for (int position = 0; position < length; ++position) {
-    line_edit_state.result[static_cast<std::size_t>(position)] = static_cast<char>(field.character(position));
+    tui_state.line_edit.result[static_cast<std::size_t>(position)] = static_cast<char>(field.character(position));
   }
-  line_edit_state.result[static_cast<std::size_t>(length)] = '\0';
-  return finish(line_edit_state.result.data());
+  tui_state.line_edit.result[static_cast<std::size_t>(length)] = '\0';
+  return finish(tui_state.line_edit.result.data());
 }
 
 // The pre-filled text, whole, as it came: one wider than the field shows
@@ -97,9 +96,9 @@ const char* accept(const Field& field) {
 const char* accept_prefilled(std::string_view prefilled) {
   std::size_t length = std::min(prefilled.size(), static_cast<std::size_t>(LINE_EDIT_MAX_WIDTH));
   while (length > 0 && prefilled[length - 1] == ' ') --length;
-  prefilled.copy(line_edit_state.result.data(), length);
-  line_edit_state.result[length] = '\0';
-  return finish(line_edit_state.result.data());
+  prefilled.copy(tui_state.line_edit.result.data(), length);
+  tui_state.line_edit.result[length] = '\0';
+  return finish(tui_state.line_edit.result.data());
 }
 
 void edit_key(Field& field, int& position, KeyCode key) {
@@ -112,7 +111,9 @@ void edit_key(Field& field, int& position, KeyCode key) {
       if (position < field.width()) ++position;
       break;
     case KEY_END: position = field.text_end(); break;
-    case KEY_INSERT: line_edit_state.insert_mode = static_cast<std::uint16_t>(1 - line_edit_state.insert_mode); break;
+    case KEY_INSERT:
+      tui_state.line_edit.insert_mode = static_cast<std::uint16_t>(1 - tui_state.line_edit.insert_mode);
+      break;
     case KEY_DELETE: field.pull_left(position); break;
     default: break;
   }
@@ -121,8 +122,8 @@ void edit_key(Field& field, int& position, KeyCode key) {
 }  // namespace
 
 const char* line_edit(const char* prefilled, std::uint16_t width) {
-  const std::int16_t origin_column = screen_state.print_column;
-  const std::int16_t origin_row = screen_state.print_row;
+  const std::int16_t origin_column = tui_state.screen.print_column;
+  const std::int16_t origin_row = tui_state.screen.print_row;
   screen_print(KEEP, KEEP, "%*s", width + 1, "");
   cursor_to(origin_column, origin_row);
 
@@ -130,7 +131,7 @@ const char* line_edit(const char* prefilled, std::uint16_t width) {
   bool prefilled_shown = prefilled != nullptr && prefilled[0] != '\0';
   if (prefilled_shown) field.write_text(prefilled, colour(COLOUR_EDIT_DEFAULT));
 
-  const auto print_attribute = [] { return static_cast<std::uint8_t>(screen_state.print_colour); };
+  const auto print_attribute = [] { return static_cast<std::uint8_t>(tui_state.screen.print_colour); };
   int position = 0;
   for (;;) {
     field.place_cursor(position);
@@ -143,7 +144,7 @@ const char* line_edit(const char* prefilled, std::uint16_t width) {
     } else if (is_extended_key(key)) {
       edit_key(field, position, key);
     } else if (position < field.width()) {
-      if (line_edit_state.insert_mode != 0) field.push_right(position);
+      if (tui_state.line_edit.insert_mode != 0) field.push_right(position);
       field.write(position, static_cast<std::uint8_t>(key), print_attribute());
       ++position;
       // The first typed character replaces the whole pre-filled text.

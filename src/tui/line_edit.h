@@ -13,8 +13,6 @@ struct LineEditState {
   std::array<char, LINE_EDIT_MAX_WIDTH + 1> result{};  // overwritten by the next line_edit
 };
 
-extern LineEditState line_edit_state;
-
 // Edits a field of width cells (1-63) where the last screen_print ended,
 // plus one blank cell after it. A pre-filled text (none for null or empty)
 // is shown in COLOUR_EDIT_DEFAULT until the first key: a typed character

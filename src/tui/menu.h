@@ -40,8 +40,6 @@ class MenuItems {
   std::vector<Line> lines_;
 };
 
-extern MenuItems menu_items;
-
 struct MenuState {
   std::uint16_t level = 0;
   int count = 1;
@@ -51,8 +49,6 @@ struct MenuState {
   std::array<int, MENU_LEVELS> menu_cursor{};
   std::array<int, MENU_LEVELS> menu_top{};
 };
-
-extern MenuState menu_state;
 
 void menu_setup(std::uint16_t level, int count, std::uint16_t width);
 // Draws one item, or every visible one and the scroll marks for -1.

@@ -7,6 +7,7 @@
 #include "tui/beep.h"
 #include "tui/read_key.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune {
@@ -40,7 +41,7 @@ constexpr std::int16_t CONFIRM_HEIGHT = 3;
 }
 
 [[gnu::format(printf, 2, 0)]] void message_box(const MessageBoxLayout& layout, const char* format, va_list arguments) {
-  const std::uint16_t remembered_colour = screen_state.print_colour;
+  const std::uint16_t remembered_colour = tui_state.screen.print_colour;
   char message[MESSAGE_BUFFER_SIZE];
   format_message(message, format, arguments);
   window_open(layout.x, layout.y, layout.width, layout.height, layout.title, WindowStyle::ERROR);
@@ -79,7 +80,7 @@ std::uint16_t confirm_box(std::uint16_t mode, const char* title, const char* for
   screen_print(1, 0, "%s", question);
   // The answer appears one blank after the question.
   screen_print(KEEP, KEEP, "  ");
-  cursor_to(static_cast<std::int16_t>(screen_state.print_column - 1), screen_state.print_row);
+  cursor_to(static_cast<std::int16_t>(tui_state.screen.print_column - 1), tui_state.screen.print_row);
 
   KeyCode key = read_key();
   while (is_extended_key(key)) key = read_key();

@@ -22,8 +22,6 @@ struct OptionRowState {
   std::uint16_t word_count = 0;
 };
 
-extern OptionRowState option_row_state;
-
 // Shows the words (separated by runs of blanks; an underscore shows as a
 // blank inside a word) at window (column, row) and highlights word initial.
 // Home, End, Left and Right move the highlight; Enter or Down returns the

@@ -3,13 +3,11 @@
 #include <cstdarg>
 
 #include "platform/console.h"
-#include "platform/display.h"
 #include "platform/text_memory.h"
 #include "tui/print_format.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
-
-ScreenState screen_state;
 
 namespace {
 
@@ -23,18 +21,13 @@ void write_cell(int column, int row, std::uint8_t character, std::uint8_t attrib
 
 }  // namespace
 
-void set_colour_flag(std::uint16_t flag) {
-  screen_state.colour_flag = flag;
-  set_display(flag == 0 ? Display::MONOCHROME : Display::COLOUR);
-}
-
-void set_print_colour(std::uint16_t attribute) { screen_state.print_colour = attribute; }
+void set_print_colour(std::uint16_t attribute) { tui_state.screen.print_colour = attribute; }
 
 void screen_print(std::int16_t column, std::int16_t row, const char* format, ...) {
-  if (column == KEEP) column = screen_state.print_column;
-  if (row == KEEP) row = screen_state.print_row;
-  screen_state.print_column = column;
-  screen_state.print_row = row;
+  if (column == KEEP) column = tui_state.screen.print_column;
+  if (row == KEEP) row = tui_state.screen.print_row;
+  tui_state.screen.print_column = column;
+  tui_state.screen.print_row = row;
 
   const TextWindowState window = console_state();
   const int window_left = window.left - 1;
@@ -47,7 +40,7 @@ void screen_print(std::int16_t column, std::int16_t row, const char* format, ...
   format_text(text, format, arguments);
   va_end(arguments);
 
-  auto attribute = static_cast<std::uint8_t>(screen_state.print_colour);
+  auto attribute = static_cast<std::uint8_t>(tui_state.screen.print_colour);
   int written = 0;
   bool had_line_feed = false;
   for (std::size_t i = 0; i < text.length; ++i) {
@@ -59,7 +52,7 @@ void screen_print(std::int16_t column, std::int16_t row, const char* format, ...
       attribute = byte;
     } else if (byte == '\n') {
       ++absolute_row;
-      ++screen_state.print_row;
+      ++tui_state.screen.print_row;
       line_origin = window_left;
       written = 0;
       had_line_feed = true;
@@ -68,8 +61,8 @@ void screen_print(std::int16_t column, std::int16_t row, const char* format, ...
       ++written;
     }
   }
-  screen_state.print_column = static_cast<std::int16_t>(had_line_feed ? written : column + written);
-  cursor_to(screen_state.print_column, screen_state.print_row);
+  tui_state.screen.print_column = static_cast<std::int16_t>(had_line_feed ? written : column + written);
+  cursor_to(tui_state.screen.print_column, tui_state.screen.print_row);
 }
 
 void put_cell(int column, int row, std::uint8_t character, std::uint8_t attribute) {
@@ -84,8 +77,8 @@ std::uint16_t read_cell(int column, int row) {
 
 void cursor_to(std::int16_t column, std::int16_t row) {
   console_goto(column + 1, row + 1);
-  screen_state.print_column = column;
-  screen_state.print_row = row;
+  tui_state.screen.print_column = column;
+  tui_state.screen.print_row = row;
 }
 
 void toggle_highlight(int test_column, int test_row, int first_column, int last_column, int row) {

@@ -7,20 +7,12 @@
 namespace keytune {
 
 struct ScreenState {
-  std::uint16_t colour_flag = 0;   // row of COLOUR_SCHEMES in use: 0 monochrome, 1 colour; see set_colour_flag
-  std::uint16_t text_segment = 0;  // where the adapter keeps its text memory: 0xB000 or 0xB800
   std::uint16_t print_colour = 0;  // attribute every screen_print starts with
   std::int16_t print_column = 0;   // window-relative, where the last print or cursor_to ended
   std::int16_t print_row = 0;
 };
 
-extern ScreenState screen_state;
-
 inline constexpr std::int16_t KEEP = -1;  // screen_print position: where the last print ended
-
-// Puts a scheme in force. The display shows the monochrome scheme as a
-// monochrome display would, whatever colours the terminal has.
-void set_colour_flag(std::uint16_t flag);
 
 void set_print_colour(std::uint16_t attribute);
 

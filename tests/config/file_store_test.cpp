@@ -13,6 +13,7 @@
 
 #include "config/cw_table.h"
 #include "platform/dos_files.h"
+#include "platform/platform_state.h"
 #include "support/ordinary_user.h"
 #include "support/record_bytes.h"
 #include "support/scratch_directory.h"
@@ -180,7 +181,7 @@ TEST_F(FileStoreTest, SavingThroughALinkReplacesTheFileItLeadsToWithItsOwnerAndM
 // A save under a new name that another program takes meanwhile leaves that
 // program's file, as a file that could not be created.
 TEST_F(FileStoreTest, ANewFileThatAppearsWhileSavingIsLeftAlone) {
-  file_faults.before_naming = [] { write_file("NEW.TGM", "appeared"); };
+  platform_state.file_faults.before_naming = [] { write_file("NEW.TGM", "appeared"); };
   ContestProgramConfig program = DEFAULT_CONTEST_PROGRAM;
   terminal.press("x");
 
@@ -211,7 +212,7 @@ TEST_P(SaveFailureTest, KeepsTheOldFileWholeAndShowsTheErrorBox) {
   GlobalOptions options = DEFAULT_GLOBAL_OPTIONS;
   ContestProgramConfig program = DEFAULT_CONTEST_PROGRAM;
 
-  file_faults = failure.faults;
+  platform_state.file_faults = failure.faults;
   terminal.press("x");
   EXPECT_EQ(save_global_options(options), 1);
   EXPECT_TRUE(box_said(failure.usercfg_message));

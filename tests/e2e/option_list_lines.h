@@ -9,6 +9,7 @@
 #include "tui/menu.h"
 #include "tui/screen.h"
 #include "tui/title.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 
@@ -46,7 +47,7 @@ inline void draw_option_list() {
   screen_print(16, 5, "%.*s", static_cast<int>(OPTION_LIST_HEADING.size()), OPTION_LIST_HEADING.data());
   for (std::size_t i = 0; i < OPTION_LIST_LINES.size(); ++i) {
     const std::string_view line = OPTION_LIST_LINES[i];
-    std::snprintf(menu_items[i], MENU_ITEM_LENGTH, "%.*s", static_cast<int>(line.size()), line.data());
+    std::snprintf(tui_state.menu_items[i], MENU_ITEM_LENGTH, "%.*s", static_cast<int>(line.size()), line.data());
   }
   menu_setup(SCREEN_GLOBAL_OPTIONS, OPTION_LIST_LINES.size(), OPTION_LIST_BAR_WIDTH);
 }

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "config/global_options.h"
-#include "editors/record_buffers.h"
+#include "editors/editors_state.h"
 #include "support/editor_test.h"
 #include "support/shown_screen.h"
 #include "tui/colour_scheme.h"
 #include "tui/read_key.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -87,7 +88,7 @@ TEST_P(KeyCaptureKeysTest, StoresTheKeyAsReadAndPutsTheScreenBack) {
   EXPECT_EQ(capture(key), c.result);
   EXPECT_EQ(key, c.stored);
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,14 +130,16 @@ TEST_F(KeyCaptureTest, TheNewNameErasesTheOldOneAndStaysAMomentBeforeTheWindowCl
 }
 
 TEST_F(KeyCaptureTest, StoresIntoAFieldOfARecord) {
-  global_options_buffer.init_key = 0x1700;
+  editors_state.global_options_buffer.init_key = 0x1700;
   press({"Alt-F8"});
-  EXPECT_TRUE(run([] { EXPECT_EQ(capture_key("Hit the initialization key", global_options_buffer.init_key), 0); }));
-  EXPECT_EQ(global_options_buffer.init_key, 0x6F00);
+  EXPECT_TRUE(run(
+      [] { EXPECT_EQ(capture_key("Hit the initialization key", editors_state.global_options_buffer.init_key), 0); }));
+  EXPECT_EQ(editors_state.global_options_buffer.init_key, 0x6F00);
 
   press({"Ctrl-C"});
-  EXPECT_TRUE(run([] { EXPECT_EQ(capture_key("Hit the initialization key", global_options_buffer.init_key), 1); }));
-  EXPECT_EQ(global_options_buffer.init_key, 0x6F00);
+  EXPECT_TRUE(run(
+      [] { EXPECT_EQ(capture_key("Hit the initialization key", editors_state.global_options_buffer.init_key), 1); }));
+  EXPECT_EQ(editors_state.global_options_buffer.init_key, 0x6F00);
 }
 
 // A paste sends many keys at once: one is taken, the others wait for the

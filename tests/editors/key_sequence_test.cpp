@@ -10,12 +10,13 @@
 
 #include "config/global_options.h"
 #include "config/record_image.h"
-#include "editors/record_buffers.h"
+#include "editors/editors_state.h"
 #include "support/editor_test.h"
 #include "support/record_bytes.h"
 #include "support/scratch_directory.h"
 #include "support/shown_screen.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -165,7 +166,7 @@ TEST_P(RecordSequenceTest, StoresTheKeysAndPutsTheScreenBack) {
   EXPECT_EQ(result, c.result);
   EXPECT_EQ(held(c.size + 1), c.stored);
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,7 +216,7 @@ class SequenceLengthTest : public KeySequenceTest, public ::testing::WithParamIn
 
 TEST_P(SequenceLengthTest, WarnsWhenTheSequenceTypesMoreThan15Characters) {
   const LengthCase& c = GetParam();
-  set_field_text(contest_program_as_read.program_options.exchange_after_599, c.own_exchange);
+  set_field_text(editors_state.contest_program_as_read.program_options.exchange_after_599, c.own_exchange);
   if (c.global_exchange == nullptr) {
     std::filesystem::remove("USERCFG.TGM");
   } else {
@@ -239,7 +240,7 @@ TEST_P(SequenceLengthTest, WarnsWhenTheSequenceTypesMoreThan15Characters) {
   EXPECT_EQ(warning_was_shown(), c.warned);
   // Two beeps for each error box, one for the warning.
   EXPECT_EQ(terminal.tone_count(), static_cast<std::size_t>(2 * c.error_boxes + (c.warned ? 1 : 0)));
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeySequenceTest, TheWarningSaysWhyAndTheSequenceStaysStored) {
-  set_field_text(contest_program_as_read.program_options.exchange_after_599, "ABCDEFG");
+  set_field_text(editors_state.contest_program_as_read.program_options.exchange_after_599, "ABCDEFG");
   type("ABCDEFGHI");
   press({"Ctrl-Z", "Ctrl-X"});
   EXPECT_FALSE(enter(1, 15));
@@ -282,11 +283,11 @@ TEST_F(KeySequenceTest, MeasuringReadsTheGlobalOptionsIntoTheirBuffer) {
   write_file("USERCFG.TGM", image_bytes(options));
   press({"Ctrl-Z", "Ctrl-X"});
   EXPECT_TRUE(enter(1, 15));
-  EXPECT_EQ(image_string(global_options_buffer), image_string(options));
+  EXPECT_EQ(image_string(editors_state.global_options_buffer), image_string(options));
 }
 
 TEST_F(KeySequenceTest, AnExchangeFieldWithoutItsZeroCountsItsEightBytes) {
-  auto& own = contest_program_as_read.program_options.exchange_after_599;
+  auto& own = editors_state.contest_program_as_read.program_options.exchange_after_599;
   std::fill(std::begin(own), std::end(own), 'E');
   type("ABCDEFG");
   press({"Ctrl-Z", "Ctrl-X"});
@@ -313,8 +314,8 @@ TEST_P(SequenceWrapTest, ATextThatWouldPassColumn70StartsTheNextRow) {
   window_open(3, 3, 72, 13, nullptr, WindowStyle::NORMAL);
   cursor_to(c.column, 3);
   sequence_show_key(c.key, c.more);
-  EXPECT_EQ(screen_state.print_row, c.row);
-  EXPECT_EQ(screen_state.print_column, c.column_after);
+  EXPECT_EQ(tui_state.screen.print_row, c.row);
+  EXPECT_EQ(tui_state.screen.print_column, c.column_after);
   EXPECT_EQ(screen_text(LEFT + c.text_column, TOP + c.row, 3), "F10");
 }
 

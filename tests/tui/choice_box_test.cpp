@@ -8,6 +8,7 @@
 #include "support/case_name.h"
 #include "support/screen_test_fixture.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -21,7 +22,7 @@ class ChoiceBoxTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
     set_print_colour(WINDOW_COLOUR);
     for (int i = 0; i < 16; ++i) std::snprintf(items[i], CHOICE_ITEM_SIZE, "Item %d", i);
   }
@@ -55,7 +56,7 @@ TEST_F(ChoiceBoxTest, ShowsTheItemsBelowTheTitleWithTheBarOnTheInitialOne) {
 TEST_F(ChoiceBoxTest, TheArrowsMoveTheBar) {
   EXPECT_THROW(choice_box(items, 16, "Port", 2), ScriptEnded);
   reset_program_state();
-  screen_state.colour_flag = 1;
+  tui_state.colour_flag = 1;
   set_print_colour(WINDOW_COLOUR);
   terminal.press({"Down", "Down", "Up"});
   EXPECT_THROW(choice_box(items, 16, "Port", 2), ScriptEnded);
@@ -87,7 +88,7 @@ TEST_P(ChoiceBoxKeysTest, ReturnsTheChosenIndexAndRestoresTheScreen) {
   EXPECT_EQ(choice_box(items, c.count, "Title", c.initial), c.result);
   EXPECT_EQ(terminal.keys_left(), 0u);
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ChoiceBoxKeysTest,

@@ -7,6 +7,7 @@
 #include "support/case_name.h"
 #include "support/screen_test_fixture.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -19,7 +20,7 @@ class InputBoxTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
     set_print_colour(0x1E);
   }
 };
@@ -72,7 +73,7 @@ TEST_P(InputBoxKeysTest, ReturnsWhatTheFieldReturnedAndRestoresTheScreen) {
   const char* result = input_box(c.prefilled, nullptr, "Speed:", c.width);
   EXPECT_EQ(result == nullptr ? std::nullopt : std::optional<std::string>(result), c.result);
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, InputBoxKeysTest,

@@ -7,6 +7,7 @@
 #include "app/program_state.h"
 #include "support/screen_test_fixture.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune::testing {
 namespace {
@@ -21,7 +22,7 @@ class LineEditTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
     set_print_colour(PRINT_COLOUR);
   }
 
@@ -53,10 +54,10 @@ class LineEditKeysTest : public LineEditTest, public ::testing::WithParamInterfa
 
 TEST_P(LineEditKeysTest, ReturnsTheFieldAsEdited) {
   const EditCase& c = GetParam();
-  line_edit_state.insert_mode = c.insert_mode;
+  tui_state.line_edit.insert_mode = c.insert_mode;
   EXPECT_EQ(edit(c.prefilled, c.width, c.keys), c.result);
   EXPECT_EQ(terminal.keys_left(), 0u);
-  EXPECT_EQ(line_edit_state.insert_mode, 1);
+  EXPECT_EQ(tui_state.line_edit.insert_mode, 1);
 }
 
 const EditCase EDIT_CASES[] = {
@@ -196,9 +197,9 @@ TEST_F(LineEditTest, TypedCharactersAreShownAsTheirGlyphs) {
 
 TEST_F(LineEditTest, EveryEditStartsInInsertMode) {
   EXPECT_EQ(edit(nullptr, 5, {"Ins", "A", "Enter"}), "A");
-  EXPECT_EQ(line_edit_state.insert_mode, 1);
+  EXPECT_EQ(tui_state.line_edit.insert_mode, 1);
   EXPECT_EQ(edit(nullptr, 5, {"Ins", "Esc"}), std::nullopt);
-  EXPECT_EQ(line_edit_state.insert_mode, 1);
+  EXPECT_EQ(tui_state.line_edit.insert_mode, 1);
   EXPECT_EQ(edit(nullptr, 5, {"A", "B", "Home", "X", "Enter"}), "XAB");
 }
 

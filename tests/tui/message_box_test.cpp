@@ -10,6 +10,7 @@
 #include "support/shown_screen.h"
 #include "tui/beep.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -27,7 +28,7 @@ class MessageBoxTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
     set_print_colour(0x1E);
   }
 };
@@ -115,7 +116,7 @@ TEST_F(MessageBoxTest, WarningBoxHasRoomForThreeLines) {
 }
 
 TEST_F(MessageBoxTest, BoxesUseTheErrorWindowColourOfTheMonochromeScheme) {
-  screen_state.colour_flag = 0;
+  tui_state.colour_flag = 0;
   terminal.press("x");
   error_box("mono");
   EXPECT_EQ(shown_attribute(terminal, 15, 10), 0x70);
@@ -129,12 +130,12 @@ TEST_F(MessageBoxTest, ErrorBoxRestoresTheScreenAndPrintColourButLeavesThePositi
   terminal.press("x");
   error_box("two\n lines");
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(screen_state.print_colour, 0x1E);
-  EXPECT_EQ(screen_state.print_column, 1);
-  EXPECT_EQ(screen_state.print_row, 2);
+  EXPECT_EQ(tui_state.screen.print_colour, 0x1E);
+  EXPECT_EQ(tui_state.screen.print_column, 1);
+  EXPECT_EQ(tui_state.screen.print_row, 2);
   EXPECT_EQ(console_state().cursor_x, 5);
   EXPECT_EQ(console_state().cursor_y, 6);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 TEST_F(MessageBoxTest, AnExtendedKeyIsReadWhole) {
@@ -205,7 +206,7 @@ TEST_F(MessageBoxTest, ConfirmBoxIsANormalWindowWithTheCallersTitle) {
   EXPECT_EQ(shown_attribute(terminal, 40, 12), 0x1B);
   EXPECT_EQ(shown_text(terminal, 18, 14, 1), "\xC8");
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 TEST_F(MessageBoxTest, ConfirmBoxShowsDataAsText) {

@@ -7,6 +7,7 @@
 #include "support/case_name.h"
 #include "support/screen_test_fixture.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -24,7 +25,7 @@ class OptionRowTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
     set_print_colour(WINDOW_COLOUR);
     window_open(10, 5, 40, 4, nullptr, WindowStyle::NORMAL);
   }

@@ -11,6 +11,7 @@
 #include "platform/screen_presenter.h"
 #include "platform/text_memory.h"
 #include "support/screen_test_fixture.h"
+#include "tui/tui_state.h"
 
 namespace keytune::testing {
 namespace {
@@ -30,8 +31,8 @@ class ScreenPrintTest : public ScreenTest {
   }
 
   static void expect_print_position(int column, int row) {
-    EXPECT_EQ(screen_state.print_column, column);
-    EXPECT_EQ(screen_state.print_row, row);
+    EXPECT_EQ(tui_state.screen.print_column, column);
+    EXPECT_EQ(tui_state.screen.print_row, row);
   }
 
   // Absolute 0-based position of the console cursor.
@@ -79,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Positions, KeptPositionTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenPrintTest, EmptyTextAtKeptPositionWritesNothingAndPlacesTheCursor) {
-  screen_state.print_column = 7;
-  screen_state.print_row = 9;
+  tui_state.screen.print_column = 7;
+  tui_state.screen.print_row = 9;
   const TextMemory before = text_memory();
 
   screen_print(KEEP, KEEP, "%s", "");
@@ -110,7 +111,7 @@ TEST_P(EscapeTest, TildeInTheFormatSetsTheAttributeOfTheRestOfTheCall) {
     EXPECT_EQ(attribute_at(static_cast<int>(i), 0), c.attributes[i]) << "column " << i;
   }
   expect_print_position(static_cast<int>(c.text.size()), 0);
-  EXPECT_EQ(screen_state.print_colour, PRINT_COLOUR) << "the call never changes the print colour";
+  EXPECT_EQ(tui_state.screen.print_colour, PRINT_COLOUR) << "the call never changes the print colour";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -327,7 +328,7 @@ class HighlightTest : public ScreenTest, public ::testing::WithParamInterface<Hi
 
 TEST_P(HighlightTest, ToggleShowsAndRemovesTheBar) {
   const HighlightCase& c = GetParam();
-  screen_state.colour_flag = c.colour_flag;
+  tui_state.colour_flag = c.colour_flag;
   for (int column = 0; column < 10; ++column) put_cell(column, 5, static_cast<std::uint8_t>('a' + column), c.normal);
 
   toggle_highlight(1, 5, 0, 7, 5);
@@ -348,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(Schemes, HighlightTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenTest, TheTestCellDecidesForEveryCellOfTheRun) {
-  screen_state.colour_flag = 1;
+  tui_state.colour_flag = 1;
   put_cell(10, 3, 'x', 0x1E);
   put_cell(11, 3, 'y', 0x4F);  // already on the bar's background
   put_cell(12, 3, 'z', 0x27);

@@ -4,11 +4,10 @@
 #include <cstring>
 
 #include "config/file_store.h"
-#include "editors/contest_program/contest_program_state.h"
 #include "editors/contest_program/item_actions.h"
 #include "editors/contest_program/option_lines.h"
+#include "editors/editors_state.h"
 #include "editors/global_options/global_options_editor.h"
-#include "editors/record_buffers.h"
 #include "editors/text_entry.h"
 #include "tui/input_box.h"
 #include "tui/menu.h"
@@ -22,7 +21,7 @@ namespace {
 constexpr std::uint16_t BAR_WIDTH = 61;
 constexpr std::uint16_t TYPED_NAME_WIDTH = 31;
 
-ContestProgramConfig& working() { return contest_program_editor.working_copy; }
+ContestProgramConfig& working() { return editors_state.contest_program_editor.working_copy; }
 
 bool is_new(const FileNameSlot& slot) { return slot[0] == '\0'; }
 
@@ -30,17 +29,17 @@ bool is_new(const FileNameSlot& slot) { return slot[0] == '\0'; }
 // false when the file cannot be read.
 bool open_record(const FileNameSlot& slot) {
   if (is_new(slot)) {
-    contest_program_as_read = DEFAULT_CONTEST_PROGRAM;
-    contest_program_as_read.program_name[0] = '\0';
-  } else if (load_contest_program(slot.data(), contest_program_as_read) != 0) {
+    editors_state.contest_program_as_read = DEFAULT_CONTEST_PROGRAM;
+    editors_state.contest_program_as_read.program_name[0] = '\0';
+  } else if (load_contest_program(slot.data(), editors_state.contest_program_as_read) != 0) {
     return false;
   }
-  working() = contest_program_as_read;
+  working() = editors_state.contest_program_as_read;
   // DEFAULT CW settings are a copy of the global ones, taken afresh; only
   // the working copy changes, so a stale copy in the file asks to be saved.
   if (working().program_options.cw_settings.cw_settings_default != 0 &&
-      load_global_options(global_options_buffer) == 0) {
-    working().program_options.cw_settings = global_options_buffer.cw_settings;
+      load_global_options(editors_state.global_options_buffer) == 0) {
+    working().program_options.cw_settings = editors_state.global_options_buffer.cw_settings;
     working().program_options.cw_settings.cw_settings_default = 1;
   }
   return true;
@@ -60,8 +59,8 @@ void draw_screen(const FileNameSlot& slot) {
 }
 
 void edit_program_options(const FileNameSlot& slot) {
-  global_options_buffer = working().program_options;
-  if (edit_global_options(1, slot.data()) != 0) working().program_options = global_options_buffer;
+  editors_state.global_options_buffer = working().program_options;
+  if (edit_global_options(1, slot.data()) != 0) working().program_options = editors_state.global_options_buffer;
 }
 
 // Asks for the name of a new program's file until one can be used; true
@@ -96,7 +95,7 @@ bool save_as_new_file(FileNameSlot& slot) {
 
 // The leaving steps; true when the editor returns to the list.
 bool leave(FileNameSlot& slot) {
-  if (!is_new(slot) && contest_record_changed(working(), contest_program_as_read) == 0) return true;
+  if (!is_new(slot) && contest_record_changed(working(), editors_state.contest_program_as_read) == 0) return true;
   const std::uint16_t answer = is_new(slot) ? confirm_box(CONFIRM_ESC_ALLOWED | CONFIRM_DEFAULT_YES, "Confirm",
                                                           "Save changes in a new TGM-file? [Y/n] ")
                                             : confirm_box(CONFIRM_ESC_ALLOWED | CONFIRM_DEFAULT_YES, "Confirm",

@@ -5,9 +5,10 @@
 #include <string_view>
 
 #include "config/record_image.h"
-#include "editors/contest_program/contest_program_state.h"
+#include "editors/editors_state.h"
 #include "editors/line_text.h"
 #include "keys/key_names.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 namespace {
@@ -140,11 +141,12 @@ void whole_contest_option_line(const ContestProgramConfig& program, int item, ch
 }
 
 void format_contest_options(int item) {
-  const ContestProgramConfig& program = contest_program_editor.working_copy;
+  const ContestProgramConfig& program = editors_state.contest_program_editor.working_copy;
   if (item == -1) {
-    for (int each = 0; each < CONTEST_OPTION_ITEMS; ++each) contest_option_line(program, each, menu_items[each]);
+    for (int each = 0; each < CONTEST_OPTION_ITEMS; ++each)
+      contest_option_line(program, each, tui_state.menu_items[each]);
   } else if (item >= 0 && item < CONTEST_OPTION_ITEMS) {
-    contest_option_line(program, item, menu_items[item]);
+    contest_option_line(program, item, tui_state.menu_items[item]);
   }
 }
 

@@ -24,7 +24,7 @@ void contest_option_line(const ContestProgramConfig& program, int item, char (&l
 // at the menu's columns.
 void whole_contest_option_line(const ContestProgramConfig& program, int item, char (&line)[WHOLE_CONTEST_LINE_LENGTH]);
 
-// Rebuilds menu_items from the editor's working copy: every item for -1,
+// Rebuilds tui_state.menu_items from the editor's working copy: every item for -1,
 // one item for 0..20, nothing for any other item.
 void format_contest_options(int item);
 

@@ -8,12 +8,13 @@
 
 #include "config/file_store.h"
 #include "editors/contest_program/contest_program_editor.h"
-#include "editors/contest_program/contest_program_state.h"
+#include "editors/editors_state.h"
 #include "platform/dos_files.h"
 #include "tui/menu.h"
 #include "tui/message_box.h"
 #include "tui/screen.h"
 #include "tui/title.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 constexpr std::uint16_t BAR_WIDTH = 48;
 constexpr std::size_t NAME_BYTES = 32;  // the program_name field at the start of every record
 
-std::vector<FileNameSlot>& file_slots() { return contest_program_selection.file_slots; }
+std::vector<FileNameSlot>& file_slots() { return editors_state.contest_program_selection.file_slots; }
 
 // The entry of one file: its program's name and its file name; false when
 // it cannot be read, after its error box.
@@ -35,7 +36,8 @@ bool list_file(const std::string& file_name, int entry) {
   }
   // At most 31 characters, whatever the file holds.
   name[NAME_BYTES - 1] = '\0';
-  std::snprintf(menu_items[static_cast<std::size_t>(entry)], MENU_ITEM_LENGTH, "%s (%s)", name, file_name.c_str());
+  std::snprintf(tui_state.menu_items[static_cast<std::size_t>(entry)], MENU_ITEM_LENGTH, "%s (%s)", name,
+                file_name.c_str());
   std::snprintf(file_slots()[static_cast<std::size_t>(entry)].data(), FILE_NAME_SLOT_SIZE, "%s", file_name.c_str());
   return true;
 }
@@ -48,14 +50,14 @@ int draw_list() {
   screen_print(16, 5, "Select the contest-program for which to configure:");
 
   const std::vector<std::string> files = find_files("*.TGM");
-  menu_items.make_room(files.size() + 1);
+  tui_state.menu_items.make_room(files.size() + 1);
   file_slots().assign(files.size() + 1, {});
   int count = 0;
   for (const std::string& file_name : files) {
     if (is_global_options_file(file_name)) continue;
     if (list_file(file_name, count)) ++count;
   }
-  std::snprintf(menu_items[static_cast<std::size_t>(count)], MENU_ITEM_LENGTH, "%s", "<NEW CONTEST PROGRAM>");
+  std::snprintf(tui_state.menu_items[static_cast<std::size_t>(count)], MENU_ITEM_LENGTH, "%s", "<NEW CONTEST PROGRAM>");
   file_slots()[static_cast<std::size_t>(count)].fill('\0');
   ++count;
 

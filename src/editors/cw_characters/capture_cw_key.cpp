@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "config/cw_settings.h"
-#include "editors/cw_characters/cw_editor_state.h"
 #include "editors/cw_characters/cw_key_text.h"
+#include "editors/editors_state.h"
 #include "editors/key_sequence.h"
 #include "platform/sound.h"
 #include "tui/read_key.h"
@@ -28,7 +28,7 @@ constexpr unsigned SHOW_NEW_VALUE_MS = 100;
 std::optional<unsigned> sequence_for(std::uint16_t value) {
   if (is_key_sequence_ref(value)) return static_cast<unsigned>(value - KEY_SEQ_REF);
   for (unsigned n = 0; n < KEY_SEQUENCE_COUNT; ++n) {
-    if (cw_editor.working_copy.key_sequences[n][0] == KEY_NONE) return n;
+    if (editors_state.cw_editor.working_copy.key_sequences[n][0] == KEY_NONE) return n;
   }
   return std::nullopt;
 }
@@ -55,7 +55,7 @@ std::uint16_t capture_cw_key(le_u16& value) {
       window_close();
       return CW_KEY_UNCHANGED;
     }
-    auto& sequence = cw_editor.working_copy.key_sequences[*n];
+    auto& sequence = editors_state.cw_editor.working_copy.key_sequences[*n];
     // Cancelled or not, what the sequence holds now decides.
     enter_key_sequence(0, sequence);
     new_value = sequence[0] != KEY_NONE ? static_cast<std::uint16_t>(KEY_SEQ_REF + *n) : KEY_NONE;

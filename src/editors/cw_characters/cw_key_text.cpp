@@ -5,7 +5,7 @@
 #include <span>
 
 #include "config/cw_settings.h"
-#include "editors/cw_characters/cw_editor_state.h"
+#include "editors/editors_state.h"
 #include "keys/key_names.h"
 
 namespace keytune {
@@ -71,7 +71,7 @@ const char* cw_key_text(const CwSettings& settings, std::uint16_t value, std::ui
 }
 
 const char* cw_key_text(std::uint16_t value, std::uint16_t maxlen) {
-  return cw_key_text(cw_editor.working_copy, value, std::min(maxlen, LONGEST_FIELD));
+  return cw_key_text(editors_state.cw_editor.working_copy, value, std::min(maxlen, LONGEST_FIELD));
 }
 
 }  // namespace keytune

@@ -1,9 +1,9 @@
 #include "editors/cw_characters/cw_table_view.h"
 
 #include "config/morse_code.h"
-#include "editors/cw_characters/cw_editor_state.h"
 #include "editors/cw_characters/cw_key_text.h"
 #include "editors/cw_characters/user_cw_chars.h"
+#include "editors/editors_state.h"
 #include "platform/console.h"
 #include "tui/colour_scheme.h"
 #include "tui/screen.h"
@@ -30,7 +30,7 @@ bool is_normal_entry(CwPosition position) {
 
 void draw_normal_entry(CwPosition position) {
   const CwGridCell& cell = CW_GRID[position.g][position.r];
-  const std::uint16_t value = *cw_grid_value(cell, cw_editor.working_copy);
+  const std::uint16_t value = *cw_grid_value(cell, editors_state.cw_editor.working_copy);
   screen_print(static_cast<std::int16_t>(cw_window_column(position)),
                static_cast<std::int16_t>(cw_window_row(position)), "%*s = ~%c%-10.10s", cw_label_width(position.g),
                morse_to_text(cw_table_code(cell.index)), colour(COLOUR_VALUE), cw_key_text(value, VALUE_FIELD));
@@ -53,9 +53,9 @@ void draw_key_help() {
 
 // Lines left from a longer list are blanked out, down to the last row.
 void draw_user_list() {
-  const CwSettings& settings = cw_editor.working_copy;
+  const CwSettings& settings = editors_state.cw_editor.working_copy;
   const int count = user_cw_char_count(settings);
-  auto& places = cw_editor.grid[USER_LIST_COLUMN];
+  auto& places = editors_state.cw_editor.grid[USER_LIST_COLUMN];
   for (int k = 0; k < count; ++k) {
     const UserCwChar& user = settings.user_cw_chars[k];
     places[static_cast<std::size_t>(USER_LIST_FIRST_ROW + k)] = {CwGridCell::USER_CHAR, static_cast<std::uint8_t>(k)};
@@ -70,7 +70,8 @@ void draw_user_list() {
       screen_print(USER_LIST_WINDOW_COLUMN, static_cast<std::int16_t>(row), "%38s", "");
     }
   }
-  cw_editor.user_list_rows = static_cast<std::int16_t>(count < USER_CW_CHAR_COUNT ? count + 1 : USER_CW_CHAR_COUNT);
+  editors_state.cw_editor.user_list_rows =
+      static_cast<std::int16_t>(count < USER_CW_CHAR_COUNT ? count + 1 : USER_CW_CHAR_COUNT);
 }
 
 }  // namespace

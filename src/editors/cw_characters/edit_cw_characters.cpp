@@ -6,10 +6,10 @@
 
 #include "config/morse_code.h"
 #include "editors/cw_characters/capture_cw_key.h"
-#include "editors/cw_characters/cw_editor_state.h"
 #include "editors/cw_characters/cw_table_select.h"
 #include "editors/cw_characters/cw_table_view.h"
 #include "editors/cw_characters/user_cw_chars.h"
+#include "editors/editors_state.h"
 #include "tui/colour_scheme.h"
 #include "tui/input_box.h"
 #include "tui/message_box.h"
@@ -29,7 +29,7 @@ constexpr std::uint16_t CODE_FIELD = 15;
 enum class Outcome { GO_ON, LEAVE, ACCEPT };
 
 Outcome leave(CwPosition&, const CwSettings& region) {
-  if (cw_settings_changed(cw_editor.working_copy, region) == 0) return Outcome::LEAVE;
+  if (cw_settings_changed(editors_state.cw_editor.working_copy, region) == 0) return Outcome::LEAVE;
   const std::uint16_t answer =
       confirm_box(CONFIRM_ESC_ALLOWED | CONFIRM_DEFAULT_NO, "Confirm", "Lose all changes? [y/N]");
   return answer == CONFIRM_YES ? Outcome::LEAVE : Outcome::GO_ON;
@@ -38,7 +38,8 @@ Outcome leave(CwPosition&, const CwSettings& region) {
 // Other entries may refer to the key sequence that was edited, and show
 // its new keys too.
 Outcome edit_entry(CwPosition& selection, const CwSettings&) {
-  le_u16* value = cw_grid_value(cw_editor.grid[selection.g][selection.r], cw_editor.working_copy);
+  le_u16* value =
+      cw_grid_value(editors_state.cw_editor.grid[selection.g][selection.r], editors_state.cw_editor.working_copy);
   if (value == nullptr) return Outcome::GO_ON;
   const std::uint16_t before = *value;
   if (capture_cw_key(*value) != CW_KEY_STORED) return Outcome::GO_ON;
@@ -47,7 +48,7 @@ Outcome edit_entry(CwPosition& selection, const CwSettings&) {
 }
 
 Outcome delete_entry(CwPosition& selection, const CwSettings&) {
-  delete_user_cw_char(cw_editor.working_copy, selection.r - USER_LIST_FIRST_ROW);
+  delete_user_cw_char(editors_state.cw_editor.working_copy, selection.r - USER_LIST_FIRST_ROW);
   cw_table_draw(CW_DRAW_USER_LIST);
   return Outcome::GO_ON;
 }
@@ -55,7 +56,7 @@ Outcome delete_entry(CwPosition& selection, const CwSettings&) {
 // A new character's key starts as "NONE" rather than whatever the free
 // place held, and a cancelled key capture leaves that place as it was.
 Outcome add_entry(CwPosition&, const CwSettings&) {
-  const int place = user_cw_char_count(cw_editor.working_copy);
+  const int place = user_cw_char_count(editors_state.cw_editor.working_copy);
   if (place == USER_CW_CHAR_COUNT) {
     error_box("Only 16 user-defined CW-characters allowed!");
     return Outcome::GO_ON;
@@ -67,7 +68,7 @@ Outcome add_entry(CwPosition&, const CwSettings&) {
     error_box("%s", refusal);
     return Outcome::GO_ON;
   }
-  UserCwChar& user = cw_editor.working_copy.user_cw_chars[place];
+  UserCwChar& user = editors_state.cw_editor.working_copy.user_cw_chars[place];
   const UserCwChar free_place = user;
   user.code = text_to_morse(text);
   user.key = KEY_NONE;
@@ -90,8 +91,8 @@ static_assert(std::size(ACTIONS) == CW_ACCEPT + 1);
 }  // namespace
 
 std::uint16_t edit_cw_characters(CwSettings& region) {
-  cw_editor.grid = CW_GRID;
-  cw_editor.working_copy = region;
+  editors_state.cw_editor.grid = CW_GRID;
+  editors_state.cw_editor.working_copy = region;
   window_open(WINDOW_X, WINDOW_Y, WINDOW_WIDTH, WINDOW_HEIGHT, "CW-character settings", WindowStyle::NORMAL);
   set_print_colour(colour(COLOUR_SCREEN));
   cw_table_draw(CW_DRAW_ALL);
@@ -100,7 +101,7 @@ std::uint16_t edit_cw_characters(CwSettings& region) {
   Outcome outcome = Outcome::GO_ON;
   while (outcome == Outcome::GO_ON) outcome = ACTIONS[cw_table_select(selection)](selection, region);
 
-  if (outcome == Outcome::ACCEPT) region = cw_editor.working_copy;
+  if (outcome == Outcome::ACCEPT) region = editors_state.cw_editor.working_copy;
   window_close();
   return outcome == Outcome::ACCEPT ? CW_SETTINGS_ACCEPTED : CW_SETTINGS_LEFT;
 }

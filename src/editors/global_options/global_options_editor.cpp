@@ -3,10 +3,9 @@
 #include <cstring>
 
 #include "config/file_store.h"
-#include "editors/global_options/global_options_state.h"
+#include "editors/editors_state.h"
 #include "editors/global_options/option_lines.h"
 #include "editors/global_options/row_actions.h"
-#include "editors/record_buffers.h"
 #include "tui/menu.h"
 #include "tui/message_box.h"
 #include "tui/screen.h"
@@ -17,7 +16,7 @@ namespace {
 
 constexpr std::uint16_t BAR_WIDTH = 61;
 
-GlobalOptionsEditorState& state() { return global_options_editor; }
+GlobalOptionsEditorState& state() { return editors_state.global_options_editor; }
 
 void draw_screen() {
   const bool program_specific = state().program_specific != 0;
@@ -41,14 +40,14 @@ enum class Leaving { STAY, UNCHANGED_OR_DECLINED, SAVE };
 
 Leaving leave() {
   if (state().program_specific != 0) {
-    global_options_buffer = state().working_copy;
+    editors_state.global_options_buffer = state().working_copy;
     return Leaving::SAVE;
   }
   if (global_options_changed(state().working_copy, state().unchanged) == 0) return Leaving::UNCHANGED_OR_DECLINED;
   const std::uint16_t answer = confirm_box(CONFIRM_ESC_ALLOWED | CONFIRM_DEFAULT_YES, "Confirm",
                                            "Save changes in file %s? [Y/n] ", GLOBAL_OPTIONS_FILE);
   if (answer == CONFIRM_CANCELLED) return Leaving::STAY;
-  global_options_buffer = state().working_copy;
+  editors_state.global_options_buffer = state().working_copy;
   return answer == CONFIRM_YES ? Leaving::SAVE : Leaving::UNCHANGED_OR_DECLINED;
 }
 
@@ -79,8 +78,8 @@ int run_editor() {
 }  // namespace
 
 int edit_global_options(int program_specific, const char* file_name) {
-  state().working_copy = global_options_buffer;
-  state().unchanged = global_options_buffer;
+  state().working_copy = editors_state.global_options_buffer;
+  state().unchanged = editors_state.global_options_buffer;
   state().program_specific = program_specific;
   state().file_name.fill('\0');
   if (program_specific != 0 && file_name != nullptr) {
@@ -90,7 +89,7 @@ int edit_global_options(int program_specific, const char* file_name) {
 }
 
 int resume_global_options(const GlobalOptions& saved) {
-  state().working_copy = global_options_buffer;
+  state().working_copy = editors_state.global_options_buffer;
   state().unchanged = saved;
   state().program_specific = 0;
   state().file_name.fill('\0');

@@ -15,6 +15,4 @@ struct GlobalOptionsEditorState {
   std::array<char, 13> file_name{};  // that program's file, for the heading
 };
 
-extern GlobalOptionsEditorState global_options_editor;
-
 }  // namespace keytune

@@ -5,9 +5,10 @@
 
 #include "config/init_delay.h"
 #include "config/record_image.h"
-#include "editors/global_options/global_options_state.h"
+#include "editors/editors_state.h"
 #include "editors/line_text.h"
 #include "keys/key_names.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 namespace {
@@ -160,13 +161,13 @@ void global_option_line(const GlobalOptions& options, int row, bool program_spec
 }
 
 void format_global_options(int row, int program_specific) {
-  const GlobalOptions& options = global_options_editor.working_copy;
+  const GlobalOptions& options = editors_state.global_options_editor.working_copy;
   if (row == -1) {
     for (int each = 0; each < GLOBAL_OPTION_ROWS; ++each) {
-      global_option_line(options, each, program_specific != 0, menu_items[each]);
+      global_option_line(options, each, program_specific != 0, tui_state.menu_items[each]);
     }
   } else if (row >= 0 && row < GLOBAL_OPTION_ROWS) {
-    global_option_line(options, row, program_specific != 0, menu_items[row]);
+    global_option_line(options, row, program_specific != 0, tui_state.menu_items[row]);
   }
 }
 

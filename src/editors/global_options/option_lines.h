@@ -25,7 +25,7 @@ const char* describe_connection(std::int16_t port_kind, std::uint16_t port_numbe
 // 60 columns that the menu shows.
 void global_option_line(const GlobalOptions& options, int row, bool program_specific, char (&line)[MENU_ITEM_LENGTH]);
 
-// Rebuilds menu_items from the editor's working copy: every row for -1,
+// Rebuilds tui_state.menu_items from the editor's working copy: every row for -1,
 // one row for 0..19, nothing for any other row.
 void format_global_options(int row, int program_specific);
 

@@ -12,7 +12,8 @@
 #include <string_view>
 
 #include "config/record_image.h"
-#include "editors/contest_program/contest_program_state.h"
+#include "editors/editors_state.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 namespace {
@@ -210,33 +211,34 @@ TEST(ContestOptionLinesTest, ItemsOutsideTheListGiveAnEmptyLine) {
 class FormatContestOptionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (std::size_t i = 0; i < menu_items.size(); ++i) set_field_text(menu_items[i], "untouched");
-    contest_program_editor.working_copy = DEFAULT_CONTEST_PROGRAM;
+    for (std::size_t i = 0; i < tui_state.menu_items.size(); ++i) set_field_text(tui_state.menu_items[i], "untouched");
+    editors_state.contest_program_editor.working_copy = DEFAULT_CONTEST_PROGRAM;
   }
 };
 
 TEST_F(FormatContestOptionsTest, AllItemsFillTheFirstTwentyOneLines) {
   format_contest_options(-1);
   for (int item = 0; item < CONTEST_OPTION_ITEMS; ++item) {
-    EXPECT_EQ(std::string(menu_items[item]), line_of(DEFAULT_CONTEST_PROGRAM, item)) << "item " << item;
+    EXPECT_EQ(std::string(tui_state.menu_items[item]), line_of(DEFAULT_CONTEST_PROGRAM, item)) << "item " << item;
   }
-  EXPECT_EQ(std::string(menu_items[CONTEST_OPTION_ITEMS]), "untouched");
+  EXPECT_EQ(std::string(tui_state.menu_items[CONTEST_OPTION_ITEMS]), "untouched");
 }
 
 TEST_F(FormatContestOptionsTest, OneItemRebuildsThatLineOnly) {
-  contest_program_editor.working_copy.copy_spaces = 1;
+  editors_state.contest_program_editor.working_copy.copy_spaces = 1;
   format_contest_options(11);
-  EXPECT_EQ(std::string(menu_items[11]), "Copy spaces = YES, 7 items long, entered as Space");
+  EXPECT_EQ(std::string(tui_state.menu_items[11]), "Copy spaces = YES, 7 items long, entered as Space");
   for (int item = 0; item < MENU_ITEM_COUNT; ++item) {
     if (item != 11) {
-      EXPECT_EQ(std::string(menu_items[item]), "untouched") << "item " << item;
+      EXPECT_EQ(std::string(tui_state.menu_items[item]), "untouched") << "item " << item;
     }
   }
 }
 
 TEST_F(FormatContestOptionsTest, OtherItemsChangeNothing) {
   for (const int item : {-2, CONTEST_OPTION_ITEMS, 63, 256}) format_contest_options(item);
-  for (std::size_t i = 0; i < menu_items.size(); ++i) EXPECT_EQ(std::string(menu_items[i]), "untouched");
+  for (std::size_t i = 0; i < tui_state.menu_items.size(); ++i)
+    EXPECT_EQ(std::string(tui_state.menu_items[i]), "untouched");
 }
 
 // Output that is not the menu gets every key of a list, from the same builder.

@@ -9,10 +9,11 @@
 
 #include "config/global_options.h"
 #include "editors/cw_characters/cw_editor_fixture.h"
-#include "editors/cw_characters/cw_editor_state.h"
+#include "editors/editors_state.h"
 #include "support/shown_screen.h"
 #include "tui/colour_scheme.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -29,13 +30,13 @@ class CaptureCwKeyTest : public CwEditorTest {
  protected:
   void SetUp() override {
     CwEditorTest::SetUp();
-    cw_editor.working_copy = DEFAULT_GLOBAL_OPTIONS.cw_settings;
+    editors_state.cw_editor.working_copy = DEFAULT_GLOBAL_OPTIONS.cw_settings;
     set_print_colour(colour(COLOUR_SCREEN));
   }
 
   // The entry of "." in the working copy.
-  le_u16& entry() { return cw_editor.working_copy.cw_table[cw_table_index(text_to_morse("."))]; }
-  auto& sequence(int n) { return cw_editor.working_copy.key_sequences[n]; }
+  le_u16& entry() { return editors_state.cw_editor.working_copy.cw_table[cw_table_index(text_to_morse("."))]; }
+  auto& sequence(int n) { return editors_state.cw_editor.working_copy.key_sequences[n]; }
   std::vector<KeyCode> keys_of(int n) { return {std::begin(sequence(n)), std::end(sequence(n))}; }
 
   bool capture() {
@@ -84,7 +85,7 @@ TEST_P(CwKeyCaptureTest, StoresTheValue) {
   EXPECT_EQ(result, c.result);
   EXPECT_EQ(entry(), c.stored);
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,7 +123,7 @@ TEST_F(CaptureCwKeyTest, TheSequenceIsEnteredWithoutTheExchange) {
   press({"Ctrl-Z"});
   EXPECT_FALSE(capture());
   EXPECT_EQ(screen_text(5, 5, 46), "(hit Ctrl-C to cancel, Ctrl-X to end sequence)");
-  EXPECT_EQ(window_stack.count, 2) << "over the key capture";
+  EXPECT_EQ(tui_state.windows.count, 2) << "over the key capture";
 }
 
 TEST_F(CaptureCwKeyTest, EditingTheReferredSequenceKeepsTheKeysBehindItsEnd) {
@@ -140,13 +141,13 @@ TEST_F(CaptureCwKeyTest, EmptyingASequenceLeavesItFree) {
 
 TEST_F(CaptureCwKeyTest, WithEverySequenceInUseCtrlZChangesNothing) {
   for (int n = 0; n < KEY_SEQUENCE_COUNT; ++n) sequence(n)[0] = 'k';
-  const CwSettings before = cw_editor.working_copy;
+  const CwSettings before = editors_state.cw_editor.working_copy;
   press({"Ctrl-Z"});
   EXPECT_TRUE(capture());
   EXPECT_EQ(result, CW_KEY_UNCHANGED);
-  EXPECT_TRUE(same_settings(cw_editor.working_copy, before));
+  EXPECT_TRUE(same_settings(editors_state.cw_editor.working_copy, before));
   EXPECT_EQ(terminal.tone_count(), 0u) << "without a message";
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 }  // namespace

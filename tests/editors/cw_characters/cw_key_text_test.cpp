@@ -8,7 +8,7 @@
 
 #include "app/program_state.h"
 #include "config/global_options.h"
-#include "editors/cw_characters/cw_editor_state.h"
+#include "editors/editors_state.h"
 
 namespace keytune {
 namespace {
@@ -33,8 +33,8 @@ class CwKeyTextTest : public ::testing::TestWithParam<TextCase> {
  protected:
   void SetUp() override {
     reset_program_state();
-    cw_editor.working_copy = DEFAULT_GLOBAL_OPTIONS.cw_settings;
-    auto& sequences = cw_editor.working_copy.key_sequences;
+    editors_state.cw_editor.working_copy = DEFAULT_GLOBAL_OPTIONS.cw_settings;
+    auto& sequences = editors_state.cw_editor.working_copy.key_sequences;
     std::fill(std::begin(sequences[4]), std::end(sequences[4]), le_u16{});
     std::copy(GetParam().sequence.begin(), GetParam().sequence.end(), std::begin(sequences[4]));
     std::fill(std::begin(sequences[5]), std::end(sequences[5]), le_u16{{'Z', 0}});

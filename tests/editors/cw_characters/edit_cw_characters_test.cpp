@@ -13,6 +13,7 @@
 #include "support/record_bytes.h"
 #include "support/shown_screen.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -92,7 +93,7 @@ class StayInTheEditorTest : public EditCwCharactersTest, public ::testing::WithP
 TEST_P(StayInTheEditorTest, AnythingButYesGoesBackToTheSameEntry) {
   press({"Down", "Down", "Enter", "x", "Esc", GetParam().answer});
   EXPECT_FALSE(run_editor());
-  EXPECT_EQ(window_stack.count, 1);
+  EXPECT_EQ(tui_state.windows.count, 1);
   EXPECT_EQ(entry_under_bar(), "..");
   EXPECT_EQ(image_string(record), image_string(original));
 
@@ -110,7 +111,7 @@ TEST_F(EditCwCharactersTest, TheScreenComesBackAsItWas) {
   press({"Enter", "x", "F10"});
   EXPECT_TRUE(run_editor());
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 TEST_F(EditCwCharactersTest, EntriesSharingAnEditedSequenceShowItsNewKeys) {

@@ -9,14 +9,14 @@
 #include "config/cw_table.h"
 #include "config/file_store.h"
 #include "config/record_image.h"
-#include "editors/global_options/global_options_state.h"
-#include "editors/record_buffers.h"
+#include "editors/editors_state.h"
 #include "support/editor_test.h"
 #include "support/golden_screen.h"
 #include "support/record_bytes.h"
 #include "support/shown_screen.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune::testing {
 namespace {
@@ -41,7 +41,7 @@ class GlobalOptionsEditorTest : public EditorTest {
   void SetUp() override {
     EditorTest::SetUp();
     put_default_files();
-    global_options_buffer = DEFAULT_GLOBAL_OPTIONS;
+    editors_state.global_options_buffer = DEFAULT_GLOBAL_OPTIONS;
   }
 
   // Runs the editor on the queued keys: its result, or -1 while it waits.
@@ -56,10 +56,10 @@ class GlobalOptionsEditorTest : public EditorTest {
     return *this;
   }
 
-  const GlobalOptions& working() const { return global_options_editor.working_copy; }
+  const GlobalOptions& working() const { return editors_state.global_options_editor.working_copy; }
   // The option line of a row as the menu shows it, scrolled as it is.
   std::string line(int row) const {
-    return screen_text(20, LIST_ROW + row - menu_state.menu_top[menu_state.level], 60);
+    return screen_text(20, LIST_ROW + row - tui_state.menu.menu_top[tui_state.menu.level], 60);
   }
   bool shows(std::string_view text) const { return frame_shows(terminal.shown(), text); }
   // Whether a frame the user saw while the script ran showed the text.
@@ -89,13 +89,13 @@ TEST_F(GlobalOptionsEditorTest, ScrolledToTheCwCharacterSettings) {
 }
 
 TEST_F(GlobalOptionsEditorTest, AllDefaultProgramSpecificOptions) {
-  global_options_buffer = all_default_program_options();
+  editors_state.global_options_buffer = all_default_program_options();
   EXPECT_EQ(edit(1, "CT.TGM"), -1);
   EXPECT_TRUE(matches_golden_screen("program_specific_options_all_default"));
 }
 
 TEST_F(GlobalOptionsEditorTest, ANewProgramShowsAnEmptyFileNameInTheHeading) {
-  global_options_buffer = all_default_program_options();
+  editors_state.global_options_buffer = all_default_program_options();
   EXPECT_EQ(edit(1, ""), -1);
   EXPECT_EQ(screen_text(16, 5, 52), "Program specific 'global options' (stored in ):     ");
 }
@@ -103,7 +103,7 @@ TEST_F(GlobalOptionsEditorTest, ANewProgramShowsAnEmptyFileNameInTheHeading) {
 TEST_F(GlobalOptionsEditorTest, F2RedrawsInTheOtherSchemeKeepingTheRow) {
   down(16).press({"F2"});
   EXPECT_EQ(edit(), -1);
-  EXPECT_EQ(screen_state.colour_flag, 0);
+  EXPECT_EQ(tui_state.colour_flag, 0);
   EXPECT_EQ(attribute_at(19, LIST_ROW + 14), 0x7F) << "the bar stays on the row";
   EXPECT_EQ(attribute_at(20, LIST_ROW + 13), 0x0F);
   EXPECT_EQ(screen_text(16, 5, 43), "The global options (stored in USERCFG.TGM):");
@@ -122,7 +122,8 @@ class ToggleTest : public GlobalOptionsEditorTest, public ::testing::WithParamIn
 
 TEST_P(ToggleTest, EnterStepsTheValue) {
   const ToggleCase& c = GetParam();
-  auto& field = *reinterpret_cast<le_i16*>(reinterpret_cast<unsigned char*>(&global_options_buffer) + c.offset);
+  auto& field =
+      *reinterpret_cast<le_i16*>(reinterpret_cast<unsigned char*>(&editors_state.global_options_buffer) + c.offset);
   field = c.before;
   down(c.row).press({"Enter"});
   EXPECT_EQ(edit(1, "CT.TGM"), -1);
@@ -175,9 +176,9 @@ TEST_F(GlobalOptionsEditorTest, AShorterTextKeepsTheBytesAfterItsEnd) {
 }
 
 TEST_F(GlobalOptionsEditorTest, AnEmptyCallsignOrExchangeIsTheDefaultMarker) {
-  global_options_buffer = all_default_program_options();
-  set_field_text(global_options_buffer.callsign, "W1AW");
-  set_field_text(global_options_buffer.exchange_after_599, "5NN");
+  editors_state.global_options_buffer = all_default_program_options();
+  set_field_text(editors_state.global_options_buffer.callsign, "W1AW");
+  set_field_text(editors_state.global_options_buffer.exchange_after_599, "5NN");
   // The first Del only turns the pre-filled text into typed text.
   down(1).press({"Enter", "Del", "Del", "Del", "Del", "Del", "Enter", "Down", "Down", "Down", "Down", "Down", "Enter"});
   press({"Del", "Del", "Del", "Del", "Enter"});
@@ -274,7 +275,7 @@ struct DefaultStartCase {
 class DefaultStartTest : public GlobalOptionsEditorTest, public ::testing::WithParamInterface<DefaultStartCase> {};
 
 TEST_P(DefaultStartTest, PrefilledTextOfADefaultRow) {
-  global_options_buffer = all_default_program_options();
+  editors_state.global_options_buffer = all_default_program_options();
   down(GetParam().row).press({"Enter"});
   EXPECT_EQ(edit(1, "CT.TGM"), -1);
   EXPECT_TRUE(shows(GetParam().prompt_and_field)) << screen_dump(terminal.shown());
@@ -307,7 +308,7 @@ bool highlighted(const ScriptedTerminal& terminal, int column, int row) {
 }
 
 TEST_F(GlobalOptionsEditorTest, CqTestOnGoesOffAtOnceKeepingTheParts) {
-  global_options_buffer.cq_test_parts = 0x9;
+  editors_state.global_options_buffer.cq_test_parts = 0x9;
   down(11).press({"Enter"});
   EXPECT_EQ(edit(), -1);
   EXPECT_EQ(working().detect_cq_test, 0);
@@ -316,8 +317,8 @@ TEST_F(GlobalOptionsEditorTest, CqTestOnGoesOffAtOnceKeepingTheParts) {
 }
 
 TEST_F(GlobalOptionsEditorTest, CqTestFromOffOffersTheKeptParts) {
-  global_options_buffer.detect_cq_test = 0;
-  global_options_buffer.cq_test_parts = 0x9;  // start "CQ TEST", end "<space> K"
+  editors_state.global_options_buffer.detect_cq_test = 0;
+  editors_state.global_options_buffer.cq_test_parts = 0x9;  // start "CQ TEST", end "<space> K"
   down(11).press({"Enter"}).then([&] {
     EXPECT_TRUE(shows("The start of your CQ:  \"TEST\"  \"CQ TEST\"  \"CQ <space> TEST\""));
     EXPECT_FALSE(highlighted(terminal, START_COLUMN, START_ROW));
@@ -333,7 +334,7 @@ TEST_F(GlobalOptionsEditorTest, CqTestFromOffOffersTheKeptParts) {
 }
 
 TEST_F(GlobalOptionsEditorTest, CqTestStoresStartAndEnd) {
-  global_options_buffer.detect_cq_test = 0;
+  editors_state.global_options_buffer.detect_cq_test = 0;
   down(11).press({"Enter", "End", "Enter", "Home", "Right", "Enter"});
   EXPECT_EQ(edit(), -1);
   EXPECT_EQ(working().detect_cq_test, 1);
@@ -343,8 +344,8 @@ TEST_F(GlobalOptionsEditorTest, CqTestStoresStartAndEnd) {
 }
 
 TEST_F(GlobalOptionsEditorTest, CqTestPartThreeOffersTheFirstWords) {
-  global_options_buffer.detect_cq_test = 0;
-  global_options_buffer.cq_test_parts = 0xF;
+  editors_state.global_options_buffer.detect_cq_test = 0;
+  editors_state.global_options_buffer.cq_test_parts = 0xF;
   down(11).press({"Enter"}).then([&] { EXPECT_TRUE(highlighted(terminal, START_COLUMN, START_ROW)); });
   press({"Down"}).then([&] { EXPECT_TRUE(highlighted(terminal, END_COLUMN, END_ROW)); });
   press({"Down"});
@@ -354,8 +355,8 @@ TEST_F(GlobalOptionsEditorTest, CqTestPartThreeOffersTheFirstWords) {
 }
 
 TEST_F(GlobalOptionsEditorTest, EscInEitherCqRowChangesNothing) {
-  global_options_buffer.detect_cq_test = 0;
-  global_options_buffer.cq_test_parts = 0x6;
+  editors_state.global_options_buffer.detect_cq_test = 0;
+  editors_state.global_options_buffer.cq_test_parts = 0x6;
   down(11).press({"Enter", "Esc", "Enter", "Right", "Enter", "Esc"});
   EXPECT_EQ(edit(), -1);
   EXPECT_EQ(working().detect_cq_test, 0);
@@ -417,7 +418,7 @@ TEST_F(GlobalOptionsEditorTest, EscInAnyConnectionBoxKeepsTheConnection) {
 }
 
 TEST_F(GlobalOptionsEditorTest, DefaultConnectionOffersNoneAndAStrangePolarityTheFirstEntry) {
-  global_options_buffer = all_default_program_options();
+  editors_state.global_options_buffer = all_default_program_options();
   down(3).press({"Enter"}).then([&] { EXPECT_TRUE(entry_highlighted(terminal, 0)); });
   press({"Down", "Enter"}).then([&] { EXPECT_TRUE(entry_highlighted(terminal, 1)) << "pin 0xFF: SLCT"; });
   press({"Enter"});
@@ -479,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GlobalOptionsEditorTest, SpaceDoesNothingInGlobalMode) {
   press({"Space", "Down", "Space", "Esc"});
   EXPECT_EQ(edit(), 0);
-  EXPECT_FALSE(images_differ(global_options_buffer, DEFAULT_GLOBAL_OPTIONS));
+  EXPECT_FALSE(images_differ(editors_state.global_options_buffer, DEFAULT_GLOBAL_OPTIONS));
   EXPECT_FALSE(was_shown("Confirm"));
 }
 
@@ -510,7 +511,7 @@ TEST_P(LeaveTest, TheSaveQuestionDecides) {
   });
   press({GetParam().answer});
   EXPECT_EQ(edit(), GetParam().result);
-  EXPECT_EQ(global_options_buffer.monitor_type, 0) << "the buffer holds the edits after an answer";
+  EXPECT_EQ(editors_state.global_options_buffer.monitor_type, 0) << "the buffer holds the edits after an answer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LeaveTest,
@@ -523,33 +524,33 @@ TEST_F(GlobalOptionsEditorTest, EscAtTheQuestionGoesBackToTheList) {
     EXPECT_FALSE(shows("Save changes"));
     EXPECT_EQ(working().detect_599, 0) << "the change is kept";
     EXPECT_EQ(attribute_at(19, LIST_ROW + 8), 0x4F) << "the bar where it was";
-    EXPECT_FALSE(images_differ(global_options_buffer, DEFAULT_GLOBAL_OPTIONS));
+    EXPECT_FALSE(images_differ(editors_state.global_options_buffer, DEFAULT_GLOBAL_OPTIONS));
   });
   press({"Esc", "y"});
   EXPECT_EQ(edit(), 1);
 }
 
 TEST_F(GlobalOptionsEditorTest, ProgramSpecificModeAlwaysHandsTheOptionsBack) {
-  global_options_buffer = all_default_program_options();
+  editors_state.global_options_buffer = all_default_program_options();
   press({"Esc"});
   EXPECT_EQ(edit(1, "CT.TGM"), 1);
   EXPECT_FALSE(was_shown("Save changes"));
   press({"Enter", "Esc"});
   EXPECT_EQ(edit(1, "CT.TGM"), 1);
-  EXPECT_EQ(global_options_buffer.monitor_type, 0);
+  EXPECT_EQ(editors_state.global_options_buffer.monitor_type, 0);
 }
 
 // After a failed save the buffer holds the edits; leaving compares them
 // with what the file still holds.
 TEST_F(GlobalOptionsEditorTest, AResumedEditAsksAboutTheEditsThatWereNotSaved) {
-  global_options_buffer.monitor_type = 0;
+  editors_state.global_options_buffer.monitor_type = 0;
   int result = -1;
   press({"Esc", "y"});
   run([&] { result = resume_global_options(DEFAULT_GLOBAL_OPTIONS); });
   EXPECT_EQ(result, 1);
   EXPECT_TRUE(was_shown("Monitor type = MONO"));
   EXPECT_TRUE(was_shown("Save changes in file USERCFG.TGM? [Y/n]"));
-  EXPECT_EQ(global_options_buffer.monitor_type, 0);
+  EXPECT_EQ(editors_state.global_options_buffer.monitor_type, 0);
 }
 
 }  // namespace

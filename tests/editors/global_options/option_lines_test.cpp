@@ -12,7 +12,8 @@
 
 #include "config/contest_program.h"
 #include "config/record_image.h"
-#include "editors/global_options/global_options_state.h"
+#include "editors/editors_state.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 namespace {
@@ -253,35 +254,38 @@ TEST(DescribeConnectionTest, TheNextCallOverwritesTheText) {
 class FormatGlobalOptionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (std::size_t i = 0; i < menu_items.size(); ++i) set_field_text(menu_items[i], "untouched");
-    global_options_editor.working_copy = DEFAULT_CONTEST_PROGRAM.program_options;
+    for (std::size_t i = 0; i < tui_state.menu_items.size(); ++i) set_field_text(tui_state.menu_items[i], "untouched");
+    editors_state.global_options_editor.working_copy = DEFAULT_CONTEST_PROGRAM.program_options;
   }
 };
 
 TEST_F(FormatGlobalOptionsTest, AllRowsFillTheFirstTwentyLines) {
   format_global_options(-1, 1);
   for (int row = 0; row < GLOBAL_OPTION_ROWS; ++row) {
-    EXPECT_EQ(std::string(menu_items[row]), line_of(global_options_editor.working_copy, row, true)) << "row " << row;
+    EXPECT_EQ(std::string(tui_state.menu_items[row]),
+              line_of(editors_state.global_options_editor.working_copy, row, true))
+        << "row " << row;
   }
-  EXPECT_EQ(std::string(menu_items[GLOBAL_OPTION_ROWS]), "untouched");
+  EXPECT_EQ(std::string(tui_state.menu_items[GLOBAL_OPTION_ROWS]), "untouched");
 }
 
 TEST_F(FormatGlobalOptionsTest, OneRowRebuildsThatLineOnly) {
-  global_options_editor.working_copy.default_cw_speed = 35;
+  editors_state.global_options_editor.working_copy.default_cw_speed = 35;
   format_global_options(18, 2);
-  EXPECT_EQ(std::string(menu_items[18]), "Default CW-speed = 35 wpm");
+  EXPECT_EQ(std::string(tui_state.menu_items[18]), "Default CW-speed = 35 wpm");
   format_global_options(0, 0);
-  EXPECT_EQ(std::string(menu_items[0]), "Monitor type = COLOR");
+  EXPECT_EQ(std::string(tui_state.menu_items[0]), "Monitor type = COLOR");
   for (int row = 1; row < MENU_ITEM_COUNT; ++row) {
     if (row != 18) {
-      EXPECT_EQ(std::string(menu_items[row]), "untouched") << "row " << row;
+      EXPECT_EQ(std::string(tui_state.menu_items[row]), "untouched") << "row " << row;
     }
   }
 }
 
 TEST_F(FormatGlobalOptionsTest, OtherRowsChangeNothing) {
   for (const int row : {-2, GLOBAL_OPTION_ROWS, 63, 256}) format_global_options(row, 0);
-  for (std::size_t i = 0; i < menu_items.size(); ++i) EXPECT_EQ(std::string(menu_items[i]), "untouched");
+  for (std::size_t i = 0; i < tui_state.menu_items.size(); ++i)
+    EXPECT_EQ(std::string(tui_state.menu_items[i]), "untouched");
 }
 
 // Whatever USERCFG.TGM holds, every line ends within its 80 bytes and fits
