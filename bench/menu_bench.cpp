@@ -81,7 +81,7 @@ void BM_MenuKeystroke(benchmark::State& state) {
   for (int i = 0; i < 19; ++i) terminal.keys.push_back(KEY_DOWN);
   for (int i = 0; i < 19; ++i) terminal.keys.push_back(KEY_UP);
   terminal.keys.push_back(27);
-  for (auto _ : state) benchmark::DoNotOptimize(menu_run());
+  for (auto _ : state) benchmark::DoNotOptimize(menu_choose());
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * terminal.keys.size()));
 }
 BENCHMARK(BM_MenuKeystroke)->Arg(0)->Arg(1)->ArgName("writer");
@@ -126,7 +126,7 @@ void BM_BarMoveBytes(benchmark::State& state) {
     show_option_list();
     tui_state.menu.menu_cursor[SCREEN_GLOBAL_OPTIONS] = 3;
     terminal.keys = {KEY_DOWN, 27};
-    menu_run();
+    menu_choose();
     // Presents: the screen with the bar on row 3, then the bar on row 4.
     full_repaint = terminal.frame_bytes.at(0);
     bar_move = terminal.frame_bytes.at(1);
@@ -149,7 +149,7 @@ void BM_ScrollBytes(benchmark::State& state) {
     show_option_list();
     tui_state.menu.menu_cursor[SCREEN_GLOBAL_OPTIONS] = MENU_VISIBLE_ROWS - 1;
     terminal.keys = {KEY_DOWN, 27};
-    menu_run();
+    menu_choose();
     scroll = terminal.frame_bytes.at(1);
   }
   state.counters["bytes_per_scroll"] = static_cast<double>(scroll);

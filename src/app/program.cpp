@@ -4,6 +4,7 @@
 #include "app/start_up_check.h"
 #include "platform/console.h"
 #include "platform/process.h"
+#include "tui/colour_scheme.h"
 #include "tui/screen.h"
 
 namespace keytune {

@@ -2,12 +2,13 @@
 // Numbers typed into the editors' input boxes.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace keytune {
 
 // Reads a typed number: leading blanks and an optional sign, then digits up
 // to the first other character; a text without digits reads as 0.
-long read_typed_number(const char* text);
+long read_typed_number(std::string_view text);
 
 // Asks for a number in an input box without a title, pre-filled with the
 // value; none when the user pressed Esc.

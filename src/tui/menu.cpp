@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tui/colour_scheme.h"
 #include "tui/read_key.h"
 #include "tui/screen.h"
 #include "tui/tui_state.h"
@@ -97,17 +98,6 @@ MenuChoice menu_choose() {
       }
     }
   }
-}
-
-std::int16_t menu_run() {
-  const MenuChoice choice = menu_choose();
-  switch (choice.kind) {
-    case MenuChoice::Kind::ENTER: return static_cast<std::int16_t>(choice.item);
-    case MenuChoice::Kind::SPACE: return static_cast<std::int16_t>(MENU_SPACE + choice.item);
-    case MenuChoice::Kind::ESCAPE: return MENU_ESCAPE;
-    case MenuChoice::Kind::SCHEME_SWITCHED: return MENU_SCHEME_SWITCHED;
-  }
-  return MENU_ESCAPE;
 }
 
 // Only a list that became shorter moves the bar and the view: the bar

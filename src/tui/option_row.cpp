@@ -41,16 +41,17 @@ void option_row_mark(std::int16_t column, std::int16_t row, std::int16_t word) {
                    absolute_column + marked.last, absolute_row);
 }
 
-std::int16_t option_row_select(std::int16_t column, std::int16_t row, std::int16_t initial, const char* words) {
+std::optional<std::int16_t> option_row_select(std::int16_t column, std::int16_t row, std::int16_t initial,
+                                              const char* words) {
   build_word_table(words);
-  screen_print(column, row, "%s", tui_state.option_row.shown.data());
+  screen_print(column, row, tui_state.option_row.shown.data());
   std::int16_t chosen = initial;
   option_row_mark(column, row, chosen);
   const auto last_word = static_cast<std::int16_t>(tui_state.option_row.word_count - 1);
   for (;;) {
     const KeyCode key = read_key();
     if (key == KEY_ENTER || key == KEY_DOWN) return chosen;
-    if (key == KEY_ESC) return OPTION_ROW_CANCELLED;
+    if (key == KEY_ESC) return std::nullopt;
     std::int16_t next = chosen;
     switch (key) {
       case KEY_HOME: next = 0; break;

@@ -1,15 +1,17 @@
 #include "tui/screen.h"
 
-#include <cstdarg>
+#include <algorithm>
 
 #include "platform/console.h"
 #include "platform/text_memory.h"
-#include "tui/print_format.h"
+#include "tui/colour_scheme.h"
 #include "tui/tui_state.h"
 
 namespace keytune {
 
 namespace {
+
+constexpr std::size_t PRINTED_BYTES = 127;
 
 // Cells past the end of the screen are dropped; a column beyond 79 lands on
 // the next row, as in the adapter's memory.
@@ -23,7 +25,11 @@ void write_cell(int column, int row, std::uint8_t character, std::uint8_t attrib
 
 void set_print_colour(std::uint16_t attribute) { tui_state.screen.print_colour = attribute; }
 
-void screen_print(std::int16_t column, std::int16_t row, const char* format, ...) {
+void screen_print(std::int16_t column, std::int16_t row, std::string_view text) {
+  screen_print(column, row, text, static_cast<std::uint8_t>(tui_state.screen.print_colour));
+}
+
+void screen_print(std::int16_t column, std::int16_t row, std::string_view text, std::uint8_t attribute) {
   if (column == KEEP) column = tui_state.screen.print_column;
   if (row == KEEP) row = tui_state.screen.print_row;
   tui_state.screen.print_column = column;
@@ -34,30 +40,18 @@ void screen_print(std::int16_t column, std::int16_t row, const char* format, ...
   int absolute_row = window.top - 1 + row;
   int line_origin = window_left + column;
 
-  static FormattedText text;
-  va_list arguments;
-  va_start(arguments, format);
-  format_text(text, format, arguments);
-  va_end(arguments);
-
-  auto attribute = static_cast<std::uint8_t>(tui_state.screen.print_colour);
+  text = text.substr(0, std::min({text.find('\0'), PRINTED_BYTES}));
   int written = 0;
   bool had_line_feed = false;
-  for (std::size_t i = 0; i < text.length; ++i) {
-    const unsigned char byte = text.bytes[i];
-    // A character code 0 from "%c" ends the text like the end of a C string,
-    // also where it would have been the attribute of a "~".
-    if (byte == 0) break;
-    if (text.is_attribute[i]) {
-      attribute = byte;
-    } else if (byte == '\n') {
+  for (const char byte : text) {
+    if (byte == '\n') {
       ++absolute_row;
       ++tui_state.screen.print_row;
       line_origin = window_left;
       written = 0;
       had_line_feed = true;
     } else {
-      write_cell(line_origin + written, absolute_row, byte, attribute);
+      write_cell(line_origin + written, absolute_row, static_cast<std::uint8_t>(byte), attribute);
       ++written;
     }
   }

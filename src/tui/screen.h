@@ -1,8 +1,7 @@
 #pragma once
 // Direct screen output: every character goes straight into the text memory.
 #include <cstdint>
-
-#include "tui/colour_scheme.h"
+#include <string_view>
 
 namespace keytune {
 
@@ -16,11 +15,13 @@ inline constexpr std::int16_t KEEP = -1;  // screen_print position: where the la
 
 void set_print_colour(std::uint16_t attribute);
 
-// Formats into 128 bytes (longer results are cut) and writes cell by cell at
-// (column, row) of the current text window. In the formatted text "~" and
-// the next byte set the attribute for the rest of the call, and a line feed
-// continues at the window's left edge one row down. Nothing is clipped.
-[[gnu::format(printf, 3, 4)]] void screen_print(std::int16_t column, std::int16_t row, const char* format, ...);
+// Writes the text cell by cell at (column, row) of the current text window,
+// in the print colour or in the attribute given, which leaves the print
+// colour as it is. A line feed continues at the window's left edge one row
+// down; a character code 0 ends the text, and only its first 127 bytes are
+// written, as the screen output's buffer held no more. Nothing is clipped.
+void screen_print(std::int16_t column, std::int16_t row, std::string_view text);
+void screen_print(std::int16_t column, std::int16_t row, std::string_view text, std::uint8_t attribute);
 
 // Writes one cell at an absolute 0-based position.
 void put_cell(int column, int row, std::uint8_t character, std::uint8_t attribute);

@@ -15,10 +15,10 @@
 #include "config/global_options.h"
 #include "config/record_image.h"
 #include "editors/contest_program/contest_program_editor.h"
-#include "editors/contest_program/option_lines.h"
+#include "editors/contest_program/option_list.h"
 #include "editors/editors_state.h"
 #include "editors/global_options/global_options_editor.h"
-#include "editors/global_options/option_lines.h"
+#include "editors/global_options/option_list.h"
 #include "support/editor_test.h"
 #include "support/record_bytes.h"
 #include "tui/menu.h"
@@ -76,13 +76,13 @@ TEST_F(RandomRecordsTest, GlobalOptionsOfAnyBytesShowAndEdit) {
     editors_state.global_options_buffer = record;
     tui_state.colour_flag = seed & 1;
     press_random_keys(random);
-    const int program_specific = static_cast<int>(seed % 3 == 0);
+    const OptionsMode mode = seed % 3 == 0 ? OptionsMode::PROGRAM_SPECIFIC : OptionsMode::GLOBAL;
     try {
-      run([&] { edit_global_options(program_specific, "RANDOM.TGM"); });
+      run([&] { edit_global_options(mode, "RANDOM.TGM"); });
     } catch (const ProcessExited& exit) {
       FAIL() << "seed " << seed << " ended the program with " << exit.code;
     }
-    format_global_options(-1, program_specific);
+    format_global_options(-1, mode);
     expect_lines_within(20, 60);
     terminal.press({"Esc", "Esc", "Esc", "Esc", "Esc"});  // drains what the script left
     reset_program_state();

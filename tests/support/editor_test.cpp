@@ -3,6 +3,7 @@
 #include "config/contest_program.h"
 #include "config/global_options.h"
 #include "config/record_image.h"
+#include "tui/colour_scheme.h"
 #include "tui/screen.h"
 #include "tui/tui_state.h"
 

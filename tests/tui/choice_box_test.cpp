@@ -76,7 +76,7 @@ struct ChoiceCase {
   std::uint16_t count;
   std::uint16_t initial;
   std::vector<std::string_view> keys;
-  std::uint16_t result;
+  std::optional<std::uint16_t> chosen;  // none: cancelled
 };
 
 class ChoiceBoxKeysTest : public ChoiceBoxTest, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -85,7 +85,7 @@ TEST_P(ChoiceBoxKeysTest, ReturnsTheChosenIndexAndRestoresTheScreen) {
   const ChoiceCase& c = GetParam();
   const TextMemory before = text_memory();
   for (const std::string_view key : c.keys) terminal.press(key);
-  EXPECT_EQ(choice_box(items, c.count, "Title", c.initial), c.result);
+  EXPECT_EQ(choice_box(items, c.count, "Title", c.initial), c.chosen);
   EXPECT_EQ(terminal.keys_left(), 0u);
   EXPECT_EQ(text_memory(), before);
   EXPECT_EQ(tui_state.windows.count, 0);
@@ -95,11 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, ChoiceBoxKeysTest,
                          ::testing::Values(ChoiceCase{16, 0, {"Up", "Enter"}, 0},
                                            ChoiceCase{16, 15, {"Down", "Enter"}, 15},
                                            ChoiceCase{16, 0, {"Down", "Down", "Down", "Enter"}, 3},
-                                           ChoiceCase{16, 5, {"Esc"}, 255},
+                                           ChoiceCase{16, 5, {"Esc"}, std::nullopt},
                                            ChoiceCase{2, 1, {"Down", "Down", "Enter"}, 1},
                                            ChoiceCase{4, 2, {"a", "Space", "Tab", "Enter"}, 2},
                                            ChoiceCase{4, 2, {"Home", "End", "PgUp", "Left", "Enter"}, 2},
-                                           ChoiceCase{4, 3, {"Up", "Esc"}, 255}),
+                                           ChoiceCase{4, 3, {"Up", "Esc"}, std::nullopt}),
                          [](const auto& info) {
                            return case_name({"of", std::to_string(info.param.count), "from",
                                              std::to_string(info.param.initial), keys_name(info.param.keys)});

@@ -30,9 +30,7 @@ class LineEditTest : public ScreenTest {
                                   const std::vector<std::string_view>& keys) {
     for (const std::string_view key : keys) terminal.press(key);
     screen_print(5, FIELD_ROW, "Name: ");
-    const char* result = line_edit(prefilled, width);
-    if (result == nullptr) return std::nullopt;
-    return std::string(result);
+    return line_edit(prefilled == nullptr ? std::string_view() : prefilled, width);
   }
 
   // Runs the keys and stops at the next key wait, to look at the field mid-edit.
@@ -45,7 +43,7 @@ struct EditCase {
   const char* name;
   const char* prefilled;
   std::uint16_t width;
-  std::uint16_t insert_mode;  // at the start of the edit
+  bool insert_mode;  // at the start of the edit
   std::vector<std::string_view> keys;
   std::optional<std::string> result;
 };
@@ -57,7 +55,7 @@ TEST_P(LineEditKeysTest, ReturnsTheFieldAsEdited) {
   tui_state.line_edit.insert_mode = c.insert_mode;
   EXPECT_EQ(edit(c.prefilled, c.width, c.keys), c.result);
   EXPECT_EQ(terminal.keys_left(), 0u);
-  EXPECT_EQ(tui_state.line_edit.insert_mode, 1);
+  EXPECT_TRUE(tui_state.line_edit.insert_mode);
 }
 
 const EditCase EDIT_CASES[] = {
@@ -132,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LineEditKeysTest, ::testing::ValuesIn(EDIT_CASES)
                          [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LineEditTest, BlanksTheFieldAndOneMoreCell) {
-  screen_print(0, FIELD_ROW, "%s", std::string(40, '#').c_str());
+  screen_print(0, FIELD_ROW, std::string(40, '#'));
   edit_until_waiting(nullptr, 5, {});
   EXPECT_EQ(screen_text(FIELD_COLUMN, FIELD_ROW, 7), "      #");
   EXPECT_EQ(attribute_at(FIELD_COLUMN + 5, FIELD_ROW), PRINT_COLOUR);
@@ -197,9 +195,9 @@ TEST_F(LineEditTest, TypedCharactersAreShownAsTheirGlyphs) {
 
 TEST_F(LineEditTest, EveryEditStartsInInsertMode) {
   EXPECT_EQ(edit(nullptr, 5, {"Ins", "A", "Enter"}), "A");
-  EXPECT_EQ(tui_state.line_edit.insert_mode, 1);
+  EXPECT_TRUE(tui_state.line_edit.insert_mode);
   EXPECT_EQ(edit(nullptr, 5, {"Ins", "Esc"}), std::nullopt);
-  EXPECT_EQ(tui_state.line_edit.insert_mode, 1);
+  EXPECT_TRUE(tui_state.line_edit.insert_mode);
   EXPECT_EQ(edit(nullptr, 5, {"A", "B", "Home", "X", "Enter"}), "XAB");
 }
 

@@ -43,12 +43,12 @@ class MenuTest : public ScreenTest {
   // the state and the last shown frame can be read in the middle of a run.
   void run_until_script_ends(std::initializer_list<std::string_view> keys) {
     terminal.press(keys);
-    EXPECT_THROW(menu_run(), ScriptEnded);
+    EXPECT_THROW(menu_choose(), ScriptEnded);
   }
 
-  std::int16_t run(std::initializer_list<std::string_view> keys) {
+  MenuChoice run(std::initializer_list<std::string_view> keys) {
     terminal.press(keys);
-    return menu_run();
+    return menu_choose();
   }
 
   // Screen rows that showed a bar in the last frame the user saw.
@@ -152,7 +152,7 @@ TEST_P(ScrollTest, DownScrollsATwentyItemListOneItemAtATime) {
   menu_setup(1, 20, 61);
 
   for (int i = 0; i < c.downs; ++i) terminal.press("Down");
-  EXPECT_THROW(menu_run(), ScriptEnded);
+  EXPECT_THROW(menu_choose(), ScriptEnded);
 
   EXPECT_EQ(top(1), c.top);
   EXPECT_EQ(cursor(1), c.cursor);
@@ -206,46 +206,53 @@ TEST_F(MenuTest, UpInsideTheVisibleRowsMovesOnlyTheBar) {
   EXPECT_EQ(shown_bar_rows(), std::vector<int>{10});
 }
 
+constexpr MenuChoice::Kind ENTER = MenuChoice::Kind::ENTER;
+constexpr MenuChoice::Kind SPACE = MenuChoice::Kind::SPACE;
+constexpr MenuChoice::Kind ESCAPE = MenuChoice::Kind::ESCAPE;
+constexpr MenuChoice::Kind SCHEME_SWITCHED = MenuChoice::Kind::SCHEME_SWITCHED;
+
 struct ResultCase {
   const char* name;
   std::vector<std::string_view> keys;
-  std::int16_t result;
+  MenuChoice choice;
 };
 
 class ResultTest : public MenuTest, public ::testing::WithParamInterface<ResultCase> {};
 
-TEST_P(ResultTest, RunReturnsTheChoiceAndRemovesTheBar) {
+TEST_P(ResultTest, ChooseReturnsTheChoiceAndRemovesTheBar) {
   fill_items(20);
   menu_setup(1, 20, 61);
   for (std::string_view key : GetParam().keys) terminal.press(key);
 
-  EXPECT_EQ(menu_run(), GetParam().result);
+  EXPECT_EQ(menu_choose(), GetParam().choice);
 
   EXPECT_EQ(bar_rows_now(), std::vector<int>{});
   EXPECT_EQ(terminal.keys_left(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ResultTest,
-    ::testing::Values(ResultCase{"enter_on_item_0", {"Enter"}, 0},
-                      ResultCase{
-                          "space_on_item_7", {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Space"}, 263},
-                      ResultCase{"esc_on_item_0", {"Esc"}, -1},
-                      ResultCase{"esc_on_item_3", {"Down", "Down", "Down", "Esc"}, -1},
-                      ResultCase{"enter_on_a_scrolled_item",
-                                 {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
-                                  "Down", "Down", "Down", "Down", "Down", "Down", "Enter"},
-                                 16},
-                      ResultCase{"ctrl_m_is_enter", {"Down", "Ctrl-M"}, 1}, ResultCase{"f2", {"Down", "F2"}, 255}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ResultTest,
+                         ::testing::Values(ResultCase{"enter_on_item_0", {"Enter"}, {ENTER, 0}},
+                                           ResultCase{"space_on_item_7",
+                                                      {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Space"},
+                                                      {SPACE, 7}},
+                                           ResultCase{"esc_on_item_0", {"Esc"}, {ESCAPE, 0}},
+                                           ResultCase{"esc_on_item_3", {"Down", "Down", "Down", "Esc"}, {ESCAPE, 3}},
+                                           ResultCase{
+                                               "enter_on_a_scrolled_item",
+                                               {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+                                                "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Enter"},
+                                               {ENTER, 16}},
+                                           ResultCase{"ctrl_m_is_enter", {"Down", "Ctrl-M"}, {ENTER, 1}},
+                                           ResultCase{"f2", {"Down", "F2"}, {SCHEME_SWITCHED, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MenuTest, EscReturnsMinusOneWhateverTheScrollPosition) {
+TEST_F(MenuTest, EscLeavesWhateverTheScrollPosition) {
   fill_items(20);
   tui_state.menu.menu_top[1] = 5;
   tui_state.menu.menu_cursor[1] = 14;
   menu_setup(1, 20, 61);
 
-  EXPECT_EQ(run({"Esc"}), MENU_ESCAPE);
+  EXPECT_EQ(run({"Esc"}).kind, ESCAPE);
   EXPECT_EQ(top(1), 5);
   EXPECT_EQ(cursor(1), 14);
 }
@@ -254,7 +261,7 @@ TEST_F(MenuTest, F2SwitchesTheSchemeAfterRemovingTheBarAndASecondF2SwitchesBack)
   fill_items(5);
   menu_setup(1, 5, 61);
 
-  EXPECT_EQ(run({"Down", "Down", "F2"}), MENU_SCHEME_SWITCHED);
+  EXPECT_EQ(run({"Down", "Down", "F2"}).kind, SCHEME_SWITCHED);
   EXPECT_EQ(tui_state.colour_flag, 0);
   EXPECT_EQ(attribute_at(20, 9), 0x1F) << "the bar is removed in the scheme it was drawn in";
   EXPECT_EQ(attribute_at(19, 9), 0x10);
@@ -262,7 +269,7 @@ TEST_F(MenuTest, F2SwitchesTheSchemeAfterRemovingTheBarAndASecondF2SwitchesBack)
 
   menu_setup(1, 5, 61);
   EXPECT_EQ(attribute_at(20, 9), 0x0F);
-  EXPECT_EQ(run({"F2"}), MENU_SCHEME_SWITCHED);
+  EXPECT_EQ(run({"F2"}).kind, SCHEME_SWITCHED);
   EXPECT_EQ(tui_state.colour_flag, 1);
   EXPECT_EQ(attribute_at(20, 9), 0x0F);
   EXPECT_EQ(cursor(1), 2) << "the bar stays on its row";
@@ -273,21 +280,21 @@ TEST_F(MenuTest, EachLevelKeepsItsPositionAcrossOtherMenus) {
   menu_setup(1, 20, 61);
   for (int i = 0; i < 18; ++i) terminal.press("Down");
   for (int i = 0; i < 6; ++i) terminal.press("Up");
-  EXPECT_EQ(run({"Esc"}), MENU_ESCAPE);
+  EXPECT_EQ(run({"Esc"}).kind, ESCAPE);
   EXPECT_EQ(top(1), 4);
   EXPECT_EQ(cursor(1), 8);
 
   fill_items(3);
   menu_setup(3, 3, 61);
-  EXPECT_EQ(run({"Down", "Down", "Enter"}), 2);
+  EXPECT_EQ(run({"Down", "Down", "Enter"}), (MenuChoice{ENTER, 2}));
   menu_setup(0, 2, 35);
-  EXPECT_EQ(run({"Down", "Enter"}), 1);
+  EXPECT_EQ(run({"Down", "Enter"}), (MenuChoice{ENTER, 1}));
 
   fill_items(20);
   menu_setup(1, 20, 61);
   EXPECT_EQ(screen_text(20, FIRST_ROW, 6), "Item 4");
   EXPECT_EQ(character_at(18, FIRST_ROW), UP_MARK);
-  EXPECT_EQ(run({"Enter"}), 12);
+  EXPECT_EQ(run({"Enter"}), (MenuChoice{ENTER, 12}));
 }
 
 TEST_F(MenuTest, ValuesAreColouredFromTheFirstEqualsSign) {
@@ -384,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, IgnoredKeyTest,
                          });
 
 // A list may hold more items than the 64 lines that are always there, and
-// more than the 255 that menu_run's one number can tell apart.
+// more than 255.
 TEST_F(MenuTest, ALongListReportsEveryItemByKind) {
   tui_state.menu_items.make_room(400);
   fill_items(400);

@@ -6,6 +6,7 @@
 #include "platform/text_memory.h"
 #include "support/case_name.h"
 #include "support/screen_test_fixture.h"
+#include "tui/colour_scheme.h"
 #include "tui/screen.h"
 #include "tui/tui_state.h"
 

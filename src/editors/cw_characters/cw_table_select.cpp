@@ -87,13 +87,13 @@ CwAction cw_table_select(CwPosition& selection) {
     cw_table_mark(selection);
     KeyCode key = read_table_key();
     cw_table_mark(selection);
-    if (key == KEY_ESC) return CW_LEAVE;
-    if (key == KEY_ENTER) return on_new_line(selection) ? CW_ADD : CW_EDIT;
-    if (key == KEY_F10) return CW_ACCEPT;
-    if (key == KEY_INSERT) return CW_ADD;
+    if (key == KEY_ESC) return CwAction::LEAVE;
+    if (key == KEY_ENTER) return on_new_line(selection) ? CwAction::ADD : CwAction::EDIT;
+    if (key == KEY_F10) return CwAction::ACCEPT;
+    if (key == KEY_INSERT) return CwAction::ADD;
     if (key == KEY_BACKSPACE) key = KEY_DELETE;
     if (key == KEY_DELETE) {
-      if (on_user_char(selection)) return CW_DELETE;
+      if (on_user_char(selection)) return CwAction::DELETE;
       error_box("Only user-defined CW-characters can be deleted!");
       continue;
     }

@@ -1,6 +1,7 @@
 #include "editors/global_options/select_connection.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "tui/choice_box.h"
 
@@ -49,33 +50,34 @@ std::uint16_t initial_pin(const PortConnection& connection, std::int16_t kind) {
 
 }  // namespace
 
-int select_connection(PortConnection& connection) {
-  const std::uint16_t port = choice_box(PORTS, count_of(PORTS), "Select the port", initial_port(connection));
-  if (port == CHOICE_CANCELLED) return 1;
-  if (port == 0) {
+bool select_connection(PortConnection& connection) {
+  const std::optional<std::uint16_t> port =
+      choice_box(PORTS, count_of(PORTS), "Select the port", initial_port(connection));
+  if (!port) return false;
+  if (*port == 0) {
     // The number, pin and polarity are kept for a later choice of a port.
     connection.port_kind = NOT_CONNECTED;
-    return 0;
+    return true;
   }
-  const bool lpt = port <= PORTS_PER_KIND;
+  const bool lpt = *port <= PORTS_PER_KIND;
   const std::int16_t kind = lpt ? LPT : COM;
-  const auto number = static_cast<std::uint16_t>(lpt ? port - 1 : port - 1 - PORTS_PER_KIND);
+  const auto number = static_cast<std::uint16_t>(lpt ? *port - 1 : *port - 1 - PORTS_PER_KIND);
 
-  const std::uint16_t pin =
+  const std::optional<std::uint16_t> pin =
       lpt ? choice_box(LPT_PINS, count_of(LPT_PINS), "Select the pin", initial_pin(connection, LPT))
           : choice_box(COM_PINS, count_of(COM_PINS), "Select the pin", initial_pin(connection, COM));
-  if (pin == CHOICE_CANCELLED) return 1;
+  if (!pin) return false;
 
   // Any stored polarity but 1 highlights the first entry.
-  const std::uint16_t polarity =
+  const std::optional<std::uint16_t> polarity =
       choice_box(POLARITIES, count_of(POLARITIES), "Select the polarity", connection.polarity == 1 ? 1 : 0);
-  if (polarity == CHOICE_CANCELLED) return 1;
+  if (!polarity) return false;
 
   connection.port_kind = kind;
   connection.port_number = number;
-  connection.pin = static_cast<std::uint8_t>(pin + (lpt ? FIRST_LPT_PIN : FIRST_COM_PIN));
-  connection.polarity = static_cast<std::uint8_t>(polarity);
-  return 0;
+  connection.pin = static_cast<std::uint8_t>(*pin + (lpt ? FIRST_LPT_PIN : FIRST_COM_PIN));
+  connection.polarity = static_cast<std::uint8_t>(*polarity);
+  return true;
 }
 
 }  // namespace keytune

@@ -1,4 +1,4 @@
-#include "editors/contest_program/option_lines.h"
+#include "editors/contest_program/option_list.h"
 
 #include <gtest/gtest.h>
 

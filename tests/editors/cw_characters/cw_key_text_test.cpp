@@ -87,8 +87,8 @@ TEST(CwKeyTextOfSettingsTest, TheWholeOfTheLongestSequence) {
   for (int key = 1; key < KEY_SEQUENCE_LENGTH; ++key) whole += ",Ctrl-Right arrow";
   EXPECT_EQ(whole.size(), CW_KEY_TEXT_WHOLE);
   EXPECT_EQ(cw_key_text(settings, KEY_SEQ_REF + 9, CW_KEY_TEXT_WHOLE), whole);
-  EXPECT_STREQ(cw_key_text(settings, KEY_SEQ_REF + 9, 40), "<KEY-SEQ.>");
-  EXPECT_STREQ(cw_key_text(settings, KEY_SEQ_REF + 0, CW_KEY_TEXT_WHOLE), "");
+  EXPECT_EQ(cw_key_text(settings, KEY_SEQ_REF + 9, 40), "<KEY-SEQ.>");
+  EXPECT_EQ(cw_key_text(settings, KEY_SEQ_REF + 0, CW_KEY_TEXT_WHOLE), "");
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "app/program_state.h"
-#include "config/file_store.h"
 #include "config/global_options.h"
 #include "config/record_image.h"
 #include "editors/cw_characters/cw_editor_fixture.h"
 #include "editors/editors_state.h"
+#include "editors/record_files.h"
 #include "support/scratch_directory.h"
 #include "tui/screen.h"
 #include "tui/tui_state.h"
@@ -76,16 +76,15 @@ TEST_F(CwRandomRegionsTest, DrawEditAndSaveWithoutACrashOrAHang) {
       display.press(out ? WAYS_OUT[random() % WAYS_OUT.size()] : KEYS[random() % KEYS.size()]);
     }
 
-    std::uint16_t left = 0xAAAA;
-    const bool returned = run([&] { left = edit_cw_characters(record.cw_settings); });
+    bool accepted = false;
+    const bool returned = run([&] { accepted = edit_cw_characters(record.cw_settings); });
     if (returned) {
       EXPECT_EQ(tui_state.windows.count, 0);
-      if (left == CW_SETTINGS_ACCEPTED) {
+      if (accepted) {
         EXPECT_TRUE(same_settings(record.cw_settings, editors_state.cw_editor.working_copy));
-        EXPECT_EQ(save_global_options(record), 0);
+        EXPECT_TRUE(save_global_options(record));
         EXPECT_EQ(read_file("USERCFG.TGM").size(), sizeof(GlobalOptions));
       } else {
-        EXPECT_EQ(left, CW_SETTINGS_LEFT);
         EXPECT_TRUE(same_settings(record.cw_settings, before));
       }
     } else if (tui_state.windows.count == 1) {

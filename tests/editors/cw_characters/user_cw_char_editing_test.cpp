@@ -110,7 +110,7 @@ TEST_F(UserCwCharEditingTest, AsksForTheCodeInAnInputBox) {
 TEST_F(UserCwCharEditingTest, EscOrNothingEnteredEndsTheAdditionSilently) {
   press({"Ins", "Esc", "Ins", "Enter", "Esc"});
   EXPECT_TRUE(run_editor());
-  EXPECT_EQ(result, CW_SETTINGS_LEFT);
+  EXPECT_EQ(accepted, false);
   EXPECT_EQ(terminal.tone_count(), 0u) << "no error box";
   EXPECT_EQ(terminal.keys_left(), 0u) << "no question on leaving";
 }
@@ -131,7 +131,7 @@ TEST_F(UserCwCharEditingTest, CtrlCInTheKeyCaptureOfANewCharacterLeavesNoTrace) 
   type("..-..");
   press({"Enter", "Ctrl-C", "Esc"});
   EXPECT_TRUE(run_editor());
-  EXPECT_EQ(result, CW_SETTINGS_LEFT);
+  EXPECT_EQ(accepted, false);
   EXPECT_EQ(frame_row(terminal.shown_at_key_waits().back(), 13).substr(39, 38), NEW_LINE);
 }
 

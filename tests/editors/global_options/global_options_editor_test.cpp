@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,10 +46,11 @@ class GlobalOptionsEditorTest : public EditorTest {
     editors_state.global_options_buffer = DEFAULT_GLOBAL_OPTIONS;
   }
 
-  // Runs the editor on the queued keys: its result, or -1 while it waits.
-  int edit(int program_specific = 0, const char* file_name = nullptr) {
-    int result = -1;
-    run([&] { result = edit_global_options(program_specific, file_name); });
+  // Runs the editor on the queued keys: whether it asks to save, or none
+  // while it waits.
+  std::optional<bool> edit(OptionsMode mode = OptionsMode::GLOBAL, std::string_view file_name = {}) {
+    std::optional<bool> result;
+    run([&] { result = edit_global_options(mode, file_name); });
     return result;
   }
 
@@ -72,37 +75,37 @@ class GlobalOptionsEditorTest : public EditorTest {
 };
 
 TEST_F(GlobalOptionsEditorTest, DefaultOptionsInTheColourScheme) {
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_TRUE(matches_golden_screen("global_options_colour"));
 }
 
 TEST_F(GlobalOptionsEditorTest, DefaultOptionsInTheMonochromeScheme) {
   use_monochrome_scheme();
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_TRUE(matches_golden_screen("global_options_monochrome"));
 }
 
 TEST_F(GlobalOptionsEditorTest, ScrolledToTheCwCharacterSettings) {
   down(19);
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_TRUE(matches_golden_screen("global_options_scrolled_to_row_19"));
 }
 
 TEST_F(GlobalOptionsEditorTest, AllDefaultProgramSpecificOptions) {
   editors_state.global_options_buffer = all_default_program_options();
-  EXPECT_EQ(edit(1, "CT.TGM"), -1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), std::nullopt);
   EXPECT_TRUE(matches_golden_screen("program_specific_options_all_default"));
 }
 
 TEST_F(GlobalOptionsEditorTest, ANewProgramShowsAnEmptyFileNameInTheHeading) {
   editors_state.global_options_buffer = all_default_program_options();
-  EXPECT_EQ(edit(1, ""), -1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, ""), std::nullopt);
   EXPECT_EQ(screen_text(16, 5, 52), "Program specific 'global options' (stored in ):     ");
 }
 
 TEST_F(GlobalOptionsEditorTest, F2RedrawsInTheOtherSchemeKeepingTheRow) {
   down(16).press({"F2"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(tui_state.colour_flag, 0);
   EXPECT_EQ(attribute_at(19, LIST_ROW + 14), 0x7F) << "the bar stays on the row";
   EXPECT_EQ(attribute_at(20, LIST_ROW + 13), 0x0F);
@@ -126,7 +129,7 @@ TEST_P(ToggleTest, EnterStepsTheValue) {
       *reinterpret_cast<le_i16*>(reinterpret_cast<unsigned char*>(&editors_state.global_options_buffer) + c.offset);
   field = c.before;
   down(c.row).press({"Enter"});
-  EXPECT_EQ(edit(1, "CT.TGM"), -1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), std::nullopt);
   EXPECT_EQ(static_cast<std::int16_t>(word_at(working(), c.offset)), c.after);
 }
 
@@ -149,14 +152,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, ToggleTest,
 
 TEST_F(GlobalOptionsEditorTest, AChangedLineIsRedrawnAtOnce) {
   press({"Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(line(0).substr(0, 19), "Monitor type = MONO");
 }
 
 TEST_F(GlobalOptionsEditorTest, TextIsUpperCasedLettersOnly) {
   down(1).press({"Enter", "End", "Backspace", "Backspace", "Backspace", "Backspace", "Backspace", "Backspace"});
   type("dl1#\xE4z").press({"Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(field_text(working().callsign), "DL1#\xE4Z");
   EXPECT_EQ(bytes_at(working(), 0x002, 16), std::string("DL1#\xE4Z\0", 7) + std::string(9, '\0'));
 }
@@ -164,14 +167,14 @@ TEST_F(GlobalOptionsEditorTest, TextIsUpperCasedLettersOnly) {
 TEST_F(GlobalOptionsEditorTest, TheExchangeIsEnteredInAFieldOfSeven) {
   down(6).press({"Enter"});
   type("5nn14xyz").press({"Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(field_text(working().exchange_after_599), "5NN14XY");
 }
 
 TEST_F(GlobalOptionsEditorTest, AShorterTextKeepsTheBytesAfterItsEnd) {
   down(1).press({"Enter"});
   type("K1").press({"Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(bytes_at(working(), 0x002, 8), std::string("K1\0XYZ\0\0", 8));
 }
 
@@ -182,7 +185,7 @@ TEST_F(GlobalOptionsEditorTest, AnEmptyCallsignOrExchangeIsTheDefaultMarker) {
   // The first Del only turns the pre-filled text into typed text.
   down(1).press({"Enter", "Del", "Del", "Del", "Del", "Del", "Enter", "Down", "Down", "Down", "Down", "Down", "Enter"});
   press({"Del", "Del", "Del", "Del", "Enter"});
-  EXPECT_EQ(edit(1, "CT.TGM"), -1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), std::nullopt);
   EXPECT_EQ(working().callsign[0], '\0');
   EXPECT_EQ(working().exchange_after_599[0], '\0');
   EXPECT_EQ(line(1), "Your callsign = DEFAULT" + std::string(37, ' '));
@@ -192,7 +195,7 @@ TEST_F(GlobalOptionsEditorTest, AnEmptyCallsignOrExchangeIsTheDefaultMarker) {
 TEST_F(GlobalOptionsEditorTest, EscInATextEntryChangesNothing) {
   down(1).press({"Enter"});
   type("W1AW").press({"Esc"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(field_text(working().callsign), "QQ0XYZ");
 }
 
@@ -215,7 +218,7 @@ TEST_P(NumberEntryTest, StoresOrRefuses) {
   down(c.row).press({"Enter"});
   for (std::string_view key : c.keys) press({key});
   press({"Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   const int value = c.byte ? static_cast<std::int8_t>(byte_at(working(), c.offset))
                            : static_cast<std::int16_t>(word_at(working(), c.offset));
   EXPECT_EQ(value, c.stored);
@@ -260,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GlobalOptionsEditorTest, ANumberFieldTakesNoMoreCharactersThanItsWidth) {
   down(18).press({"Enter"});
   type("123");
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_TRUE(shows("Enter the CW-speed (in wpm): 12 "));
 }
 
@@ -277,7 +280,7 @@ class DefaultStartTest : public GlobalOptionsEditorTest, public ::testing::WithP
 TEST_P(DefaultStartTest, PrefilledTextOfADefaultRow) {
   editors_state.global_options_buffer = all_default_program_options();
   down(GetParam().row).press({"Enter"});
-  EXPECT_EQ(edit(1, "CT.TGM"), -1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), std::nullopt);
   EXPECT_TRUE(shows(GetParam().prompt_and_field)) << screen_dump(terminal.shown());
 }
 
@@ -291,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, DefaultStartTest,
 
 TEST_F(GlobalOptionsEditorTest, ThePrefilledNumberShowsInTheEditColour) {
   down(17).press({"Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_TRUE(shows("Enter the delay (in ms): 210"));
   EXPECT_EQ(shown_attribute(terminal, 52, 13), 0x4F);
 }
@@ -310,7 +313,7 @@ bool highlighted(const ScriptedTerminal& terminal, int column, int row) {
 TEST_F(GlobalOptionsEditorTest, CqTestOnGoesOffAtOnceKeepingTheParts) {
   editors_state.global_options_buffer.cq_test_parts = 0x9;
   down(11).press({"Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(working().detect_cq_test, 0);
   EXPECT_EQ(working().cq_test_parts, 0x9);
   EXPECT_EQ(line(11).substr(0, 27), "\"CQ TEST\"-detection = OFF  ");
@@ -327,7 +330,7 @@ TEST_F(GlobalOptionsEditorTest, CqTestFromOffOffersTheKeptParts) {
     EXPECT_FALSE(highlighted(terminal, START_COLUMN + 17, START_ROW));
   });
   press({"Right", "Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_TRUE(shows("The end of your CQ:  \"TEST\"  \"K\"  \"<space> K\""));
   EXPECT_TRUE(highlighted(terminal, END_COLUMN + 13, END_ROW));
   EXPECT_TRUE(highlighted(terminal, START_COLUMN + 19, START_ROW)) << "the chosen start stays marked";
@@ -336,7 +339,7 @@ TEST_F(GlobalOptionsEditorTest, CqTestFromOffOffersTheKeptParts) {
 TEST_F(GlobalOptionsEditorTest, CqTestStoresStartAndEnd) {
   editors_state.global_options_buffer.detect_cq_test = 0;
   down(11).press({"Enter", "End", "Enter", "Home", "Right", "Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(working().detect_cq_test, 1);
   EXPECT_EQ(working().cq_test_parts, 1 * 4 + 2);
   EXPECT_EQ(line(11).substr(0, 48), "\"CQ TEST\"-detection = ON, CQ <space> TEST ... K ");
@@ -349,7 +352,7 @@ TEST_F(GlobalOptionsEditorTest, CqTestPartThreeOffersTheFirstWords) {
   down(11).press({"Enter"}).then([&] { EXPECT_TRUE(highlighted(terminal, START_COLUMN, START_ROW)); });
   press({"Down"}).then([&] { EXPECT_TRUE(highlighted(terminal, END_COLUMN, END_ROW)); });
   press({"Down"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(working().detect_cq_test, 1);
   EXPECT_EQ(working().cq_test_parts, 0);
 }
@@ -358,7 +361,7 @@ TEST_F(GlobalOptionsEditorTest, EscInEitherCqRowChangesNothing) {
   editors_state.global_options_buffer.detect_cq_test = 0;
   editors_state.global_options_buffer.cq_test_parts = 0x6;
   down(11).press({"Enter", "Esc", "Enter", "Right", "Enter", "Esc"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(working().detect_cq_test, 0);
   EXPECT_EQ(working().cq_test_parts, 0x6);
   EXPECT_FALSE(shows("The end of your CQ"));
@@ -387,7 +390,7 @@ TEST_F(GlobalOptionsEditorTest, NoneKeepsNumberPinAndPolarityForTheNextChoice) {
     EXPECT_TRUE(entry_highlighted(terminal, 0));
   });
   press({"Down", "Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(bytes_at(working(), 0x012, 6), std::string("\x01\0\x01\0\x06\x01", 6));
   EXPECT_EQ(line(2).substr(0, 48), "Keyer connection = LPT2, ACK-pin (no. 10) (1=ON)");
 }
@@ -398,7 +401,7 @@ TEST_F(GlobalOptionsEditorTest, ComPortAfterAnLptPinOffersCts) {
     EXPECT_TRUE(shows("DCD-pin (no. 8)"));
   });
   press({"Down", "Enter", "Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(bytes_at(working(), 0x012, 6), std::string("\x02\0\x01\0\x05\0", 6));
   EXPECT_EQ(line(2).substr(0, 47), "Keyer connection = COM2, DSR-pin (no. 6) (0=ON)");
 }
@@ -411,7 +414,7 @@ TEST_F(GlobalOptionsEditorTest, EscInAnyConnectionBoxKeepsTheConnection) {
     for (std::string_view key : keys) press({key});
   }
   press({"Down", "Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(working().keyer_connection.port_kind, 1);
   EXPECT_EQ(bytes_at(working(), 0x012, 6), bytes_at(DEFAULT_GLOBAL_OPTIONS, 0x012, 6));
   EXPECT_TRUE(entry_highlighted(terminal, 0)) << "the disable line is not connected: NONE";
@@ -422,7 +425,7 @@ TEST_F(GlobalOptionsEditorTest, DefaultConnectionOffersNoneAndAStrangePolarityTh
   down(3).press({"Enter"}).then([&] { EXPECT_TRUE(entry_highlighted(terminal, 0)); });
   press({"Down", "Enter"}).then([&] { EXPECT_TRUE(entry_highlighted(terminal, 1)) << "pin 0xFF: SLCT"; });
   press({"Enter"});
-  EXPECT_EQ(edit(1, "CT.TGM"), -1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), std::nullopt);
   EXPECT_TRUE(entry_highlighted(terminal, 0)) << "polarity 0xFF";
   EXPECT_FALSE(entry_highlighted(terminal, 1));
 }
@@ -433,7 +436,7 @@ TEST_F(GlobalOptionsEditorTest, AResetConnectionOffersThePinItHadBefore) {
     EXPECT_TRUE(entry_highlighted(terminal, 0)) << "DEFAULT: NONE";
   });
   press({"Down", "Enter"});
-  EXPECT_EQ(edit(1, "CT.TGM"), -1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), std::nullopt);
   EXPECT_TRUE(entry_highlighted(terminal, 3)) << "ACK, kept through the reset";
 }
 
@@ -450,7 +453,7 @@ class ResetTest : public GlobalOptionsEditorTest, public ::testing::WithParamInt
 TEST_P(ResetTest, SpaceWritesTheMarker) {
   const ResetCase& c = GetParam();
   down(c.row).press({"Space"});
-  EXPECT_EQ(edit(1, "CT.TGM"), -1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), std::nullopt);
   EXPECT_EQ(bytes_at(working(), c.offset, c.marker.size()), c.marker);
   GlobalOptions others = working();
   for (std::size_t i = 0; i < c.marker.size(); ++i) {
@@ -479,27 +482,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GlobalOptionsEditorTest, SpaceDoesNothingInGlobalMode) {
   press({"Space", "Down", "Space", "Esc"});
-  EXPECT_EQ(edit(), 0);
+  EXPECT_EQ(edit(), false);
   EXPECT_FALSE(images_differ(editors_state.global_options_buffer, DEFAULT_GLOBAL_OPTIONS));
   EXPECT_FALSE(was_shown("Confirm"));
 }
 
 TEST_F(GlobalOptionsEditorTest, LeavingUnchangedAsksNothing) {
   press({"Esc"});
-  EXPECT_EQ(edit(), 0);
+  EXPECT_EQ(edit(), false);
   EXPECT_FALSE(was_shown("Save changes"));
 }
 
 TEST_F(GlobalOptionsEditorTest, AValueChangedBackAsksNothing) {
   press({"Enter", "Enter", "Esc"});
-  EXPECT_EQ(edit(), 0);
+  EXPECT_EQ(edit(), false);
   EXPECT_FALSE(was_shown("Save changes"));
 }
 
 struct LeaveCase {
   const char* name;
   std::string_view answer;
-  int result;
+  bool save;
 };
 
 class LeaveTest : public GlobalOptionsEditorTest, public ::testing::WithParamInterface<LeaveCase> {};
@@ -510,13 +513,13 @@ TEST_P(LeaveTest, TheSaveQuestionDecides) {
     EXPECT_TRUE(shows("Save changes in file USERCFG.TGM? [Y/n]"));
   });
   press({GetParam().answer});
-  EXPECT_EQ(edit(), GetParam().result);
+  EXPECT_EQ(edit(), GetParam().save);
   EXPECT_EQ(editors_state.global_options_buffer.monitor_type, 0) << "the buffer holds the edits after an answer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LeaveTest,
-                         ::testing::Values(LeaveCase{"yes", "y", 1}, LeaveCase{"enter_means_yes", "Enter", 1},
-                                           LeaveCase{"no", "N", 0}, LeaveCase{"small_no", "n", 0}),
+                         ::testing::Values(LeaveCase{"yes", "y", true}, LeaveCase{"enter_means_yes", "Enter", true},
+                                           LeaveCase{"no", "N", false}, LeaveCase{"small_no", "n", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlobalOptionsEditorTest, EscAtTheQuestionGoesBackToTheList) {
@@ -527,16 +530,16 @@ TEST_F(GlobalOptionsEditorTest, EscAtTheQuestionGoesBackToTheList) {
     EXPECT_FALSE(images_differ(editors_state.global_options_buffer, DEFAULT_GLOBAL_OPTIONS));
   });
   press({"Esc", "y"});
-  EXPECT_EQ(edit(), 1);
+  EXPECT_EQ(edit(), true);
 }
 
 TEST_F(GlobalOptionsEditorTest, ProgramSpecificModeAlwaysHandsTheOptionsBack) {
   editors_state.global_options_buffer = all_default_program_options();
   press({"Esc"});
-  EXPECT_EQ(edit(1, "CT.TGM"), 1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), true);
   EXPECT_FALSE(was_shown("Save changes"));
   press({"Enter", "Esc"});
-  EXPECT_EQ(edit(1, "CT.TGM"), 1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), true);
   EXPECT_EQ(editors_state.global_options_buffer.monitor_type, 0);
 }
 
@@ -544,10 +547,10 @@ TEST_F(GlobalOptionsEditorTest, ProgramSpecificModeAlwaysHandsTheOptionsBack) {
 // with what the file still holds.
 TEST_F(GlobalOptionsEditorTest, AResumedEditAsksAboutTheEditsThatWereNotSaved) {
   editors_state.global_options_buffer.monitor_type = 0;
-  int result = -1;
+  std::optional<bool> result;
   press({"Esc", "y"});
   run([&] { result = resume_global_options(DEFAULT_GLOBAL_OPTIONS); });
-  EXPECT_EQ(result, 1);
+  EXPECT_EQ(result, true);
   EXPECT_TRUE(was_shown("Monitor type = MONO"));
   EXPECT_TRUE(was_shown("Save changes in file USERCFG.TGM? [Y/n]"));
   EXPECT_EQ(editors_state.global_options_buffer.monitor_type, 0);

@@ -1,19 +1,18 @@
-#include "editors/global_options/option_lines.h"
+#include "config/global_option_lines.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "config/init_delay.h"
+#include "config/line_text.h"
 #include "config/record_image.h"
-#include "editors/editors_state.h"
-#include "editors/line_text.h"
 #include "keys/key_names.h"
-#include "tui/tui_state.h"
 
 namespace keytune {
 namespace {
 
-using Line = LineText<MENU_ITEM_LENGTH>;
+using Line = LineText<OPTION_LINE_SIZE>;
 
 // Pin texts by pin code from FIRST_PIN on; the serial port has no pin 3.
 constexpr int FIRST_PIN = 3;
@@ -135,20 +134,20 @@ constexpr OptionLine OPTION_LINES[GLOBAL_OPTION_ROWS] = {
      [](Line& line, const GlobalOptions&) { line.append("  *** C H A N G E D ***"); }},
 };
 
-char connection_text[CONNECTION_TEXT_SIZE];
-
 }  // namespace
 
-const char* describe_connection(std::int16_t port_kind, std::uint16_t port_number, std::uint8_t pin,
+std::string describe_connection(std::int16_t port_kind, std::uint16_t port_number, std::uint8_t pin,
                                 std::uint8_t polarity) {
-  LineText text(connection_text);
-  append_connection(text, port_kind, port_number, pin, polarity);
-  return connection_text;
+  char text[CONNECTION_TEXT_SIZE];
+  LineText line(text);
+  append_connection(line, port_kind, port_number, pin, polarity);
+  return text;
 }
 
-void global_option_line(const GlobalOptions& options, int row, bool program_specific, char (&line)[MENU_ITEM_LENGTH]) {
+void global_option_line(const GlobalOptions& options, int row, OptionsMode mode, char (&line)[OPTION_LINE_SIZE]) {
   Line text(line);
   if (row < 0 || row >= GLOBAL_OPTION_ROWS) return;
+  const bool program_specific = mode == OptionsMode::PROGRAM_SPECIFIC;
   const OptionLine& option = OPTION_LINES[row];
   text.append(option.label);
   if (row == CW_SETTINGS_ROW && !program_specific) return;
@@ -157,17 +156,6 @@ void global_option_line(const GlobalOptions& options, int row, bool program_spec
     text.append("DEFAULT");
   } else {
     option.append_value(text, options);
-  }
-}
-
-void format_global_options(int row, int program_specific) {
-  const GlobalOptions& options = editors_state.global_options_editor.working_copy;
-  if (row == -1) {
-    for (int each = 0; each < GLOBAL_OPTION_ROWS; ++each) {
-      global_option_line(options, each, program_specific != 0, tui_state.menu_items[each]);
-    }
-  } else if (row >= 0 && row < GLOBAL_OPTION_ROWS) {
-    global_option_line(options, row, program_specific != 0, tui_state.menu_items[row]);
   }
 }
 
