@@ -6,6 +6,7 @@
 
 #include "config/init_delay.h"
 #include "config/line_text.h"
+#include "config/option_values.h"
 #include "config/record_image.h"
 #include "keys/key_names.h"
 
@@ -15,37 +16,37 @@ namespace {
 using Line = LineText<OPTION_LINE_SIZE>;
 
 // Pin texts by pin code from FIRST_PIN on; the serial port has no pin 3.
-constexpr int FIRST_PIN = 3;
-constexpr std::string_view LPT_PINS[] = {"ERROR-pin (no. 15)", "SLCT-pin (no. 13)", "PAPER-pin (no. 12)",
-                                         "ACK-pin (no. 10)", "BUSY-pin (no. 11)"};
-constexpr std::string_view COM_PINS[] = {"", "CTS-pin (no. 5)", "DSR-pin (no. 6)", "RI-pin (no. 22)",
-                                         "DCD-pin (no. 8)"};
+constexpr int FIRST_PIN = LPT_PINS.lowest;
+static_assert(COM_PINS.lowest == FIRST_PIN + 1);
+constexpr std::string_view LPT_PIN_TEXTS[] = {"ERROR-pin (no. 15)", "SLCT-pin (no. 13)", "PAPER-pin (no. 12)",
+                                              "ACK-pin (no. 10)", "BUSY-pin (no. 11)"};
+constexpr std::string_view COM_PIN_TEXTS[] = {"", "CTS-pin (no. 5)", "DSR-pin (no. 6)", "RI-pin (no. 22)",
+                                              "DCD-pin (no. 8)"};
 constexpr std::string_view UNKNOWN_PIN_START = "unknown pin (code ";
 constexpr std::string_view UNKNOWN_PIN_END = ")";
 
 constexpr std::string_view LONGEST_PORT = "LPT65536, ";
 constexpr std::string_view LONGEST_POLARITY = " (0=ON)";
 constexpr std::size_t LONGEST_PIN =
-    std::max({std::ranges::max(LPT_PINS, {}, &std::string_view::size).size(),
-              std::ranges::max(COM_PINS, {}, &std::string_view::size).size(),
+    std::max({std::ranges::max(LPT_PIN_TEXTS, {}, &std::string_view::size).size(),
+              std::ranges::max(COM_PIN_TEXTS, {}, &std::string_view::size).size(),
               UNKNOWN_PIN_START.size() + std::string_view("255").size() + UNKNOWN_PIN_END.size()});
 static_assert(CONNECTION_TEXT_SIZE == LONGEST_PORT.size() + LONGEST_PIN + LONGEST_POLARITY.size() + 1);
 
 constexpr std::string_view CQ_STARTS[] = {"TEST", "CQ TEST", "CQ <space> TEST", ""};
 constexpr std::string_view CQ_ENDS[] = {"TEST", "K", "<space> K", ""};
-constexpr int CQ_PARTS_SHOWN = 1;  // the detection value that shows the parts
 
 template <std::size_t Size>
 void append_connection(LineText<Size>& text, std::int16_t port_kind, std::uint16_t port_number, std::uint8_t pin,
                        std::uint8_t polarity) {
-  if (port_kind == 0) {
+  if (port_kind == PORT_NOT_CONNECTED) {
     text.append("NOT CONNECTED");
     return;
   }
-  const bool printer_port = port_kind == 1;
+  const bool printer_port = port_kind == PORT_LPT;
   text.append(printer_port ? "LPT" : "COM").append_number(port_number + 1L).append(", ");
   const int index = pin - FIRST_PIN;
-  const auto& pins = printer_port ? LPT_PINS : COM_PINS;
+  const auto& pins = printer_port ? LPT_PIN_TEXTS : COM_PIN_TEXTS;
   if (index >= 0 && index < static_cast<int>(std::size(pins)) && !pins[index].empty()) {
     text.append(pins[index]);
   } else {
@@ -75,7 +76,7 @@ void append_cq_detection(Line& line, const GlobalOptions& options) {
   line.append(on_off(options.detect_cq_test));
   if (options.detect_cq_test != CQ_PARTS_SHOWN) return;
   const std::uint16_t parts = options.cq_test_parts;
-  line.append(", ").append(CQ_STARTS[parts & 3]).append(" ... ").append(CQ_ENDS[(parts >> 2) & 3]);
+  line.append(", ").append(CQ_STARTS[cq_start(parts)]).append(" ... ").append(CQ_ENDS[cq_end(parts)]);
 }
 
 // One row of the list: its label, whether the field holds its DEFAULT

@@ -30,11 +30,11 @@ std::optional<long> ask_number(const char* prompt, long prefilled, std::uint16_t
   return read_typed_number(*entered);
 }
 
-std::optional<long> ask_number_within(const char* prompt, long prefilled, std::uint16_t width, long lowest,
-                                      long highest, const char* refusal) {
+std::optional<long> ask_number_within(const char* prompt, long prefilled, std::uint16_t width, ValueRange range,
+                                      const char* refusal) {
   const auto number = ask_number(prompt, prefilled, width);
   if (!number) return std::nullopt;
-  if (*number < lowest || *number > highest) {
+  if (!range.contains(*number)) {
     error_box(refusal);
     return std::nullopt;
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "config/option_values.h"
 #include "config/record_image.h"
 #include "editors/contest_program/speed_display.h"
 #include "editors/key_capture.h"
@@ -81,7 +82,7 @@ ListStep enter_copy_spaces(ContestProgramConfig& record) {
     record.copy_spaces = 0;
     return ListStep::LINE_CHANGED;
   }
-  const auto length = ask_number_within("Space's length (in dits):", record.space_length, 2, 4, 15,
+  const auto length = ask_number_within("Space's length (in dits):", record.space_length, 2, SPACE_LENGTH_DITS,
                                         "Space's length must be between 4 and 15 dits!");
   if (!length) return ListStep::NOTHING_CHANGED;
   const std::optional<KeyCode> key = capture_key("Hit the key to use as a 'space'", record.space_key);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "config/init_delay.h"
+#include "config/option_values.h"
 #include "config/record_image.h"
 #include "editors/cw_characters/edit_cw_characters.h"
 #include "editors/global_options/cq_test_choice.h"
@@ -37,7 +38,7 @@ ListStep step_field(GlobalOptions& options) {
 
 template <int Word>
 ListStep step_error_action(GlobalOptions& options) {
-  step(options.error_actions[Word], 2);
+  step(options.error_actions[Word], static_cast<int>(ERROR_ACTIONS.highest));
   return ListStep::LINE_CHANGED;
 }
 
@@ -95,20 +96,21 @@ ListStep enter_init_key(GlobalOptions& options) { return enter_key(options.init_
 ListStep enter_disable_key(GlobalOptions& options) { return enter_key(options.disable_key, "Hit the disable key"); }
 
 ListStep enter_wait_after_599(GlobalOptions& options) {
-  const long current = options.wait_after_599 == DEFAULT_BYTE ? 7 : options.wait_after_599;
-  const auto dits =
-      ask_number_within("Enter the time (in dits):", current, 2, 0, 32, "The time must be between 0 and 32 dits!");
+  const long current = options.wait_after_599 == DEFAULT_BYTE ? OFFERED_WAIT_AFTER_599_DITS : options.wait_after_599;
+  const auto dits = ask_number_within("Enter the time (in dits):", current, 2, WAIT_AFTER_599_DITS,
+                                      "The time must be between 0 and 32 dits!");
   if (!dits) return ListStep::NOTHING_CHANGED;
   options.wait_after_599 = static_cast<std::int8_t>(*dits);
   return ListStep::LINE_CHANGED;
 }
 
 ListStep enter_init_delay(GlobalOptions& options) {
-  const long current = options.init_delay == DEFAULT_NUMBER ? 210 : delay_ticks_to_ms(options.init_delay);
+  const long current =
+      options.init_delay == DEFAULT_NUMBER ? OFFERED_INIT_DELAY_MS : delay_ticks_to_ms(options.init_delay);
   const auto milliseconds = ask_number("Enter the delay (in ms):", current, 5);
   if (!milliseconds) return ListStep::NOTHING_CHANGED;
   const int ticks = delay_ms_to_ticks(static_cast<int>(*milliseconds));
-  if (ticks < 1 || ticks > 182) {
+  if (!INIT_DELAY_TICKS.contains(ticks)) {
     error_box("The delay must be between 50 and 10000\n milliseconds!");
     return ListStep::NOTHING_CHANGED;
   }
@@ -117,8 +119,8 @@ ListStep enter_init_delay(GlobalOptions& options) {
 }
 
 ListStep enter_cw_speed(GlobalOptions& options) {
-  const long current = options.default_cw_speed == DEFAULT_NUMBER ? 28 : options.default_cw_speed;
-  const auto speed = ask_number_within("Enter the CW-speed (in wpm):", current, 2, 12, 50,
+  const long current = options.default_cw_speed == DEFAULT_NUMBER ? OFFERED_CW_SPEED_WPM : options.default_cw_speed;
+  const auto speed = ask_number_within("Enter the CW-speed (in wpm):", current, 2, CW_SPEED_WPM,
                                        "The CW-speed must be between 12 and 50 wpm!");
   if (!speed) return ListStep::NOTHING_CHANGED;
   options.default_cw_speed = static_cast<std::int16_t>(*speed);
