@@ -348,8 +348,8 @@ TEST_F(ContestProgramEditorTest, SpeedKeysChangeOnlyTogether) {
     EXPECT_TRUE(shows("Key: Alt-F9"));
   });
   press({"F5", "Ctrl-C"}).then([&] {
-    EXPECT_EQ(working().speed_down_key, 0x7000);
-    EXPECT_EQ(working().speed_up_key, 0x7100);
+    EXPECT_EQ(working().speed_down_key, function_key(9, WITH_ALT));
+    EXPECT_EQ(working().speed_up_key, function_key(10, WITH_ALT));
   });
   press({"Enter", "a", "b"});
   EXPECT_FALSE(edit("CT.TGM"));
@@ -425,7 +425,7 @@ TEST_F(ContestProgramEditorTest, ATrappedKeyOfNoneAsksForNoSequence) {
 TEST_F(ContestProgramEditorTest, ATrappedKeyTakesItsSequenceOfFour) {
   down(14).press({"Enter", "F9", "a", "b", "c", "d"});
   EXPECT_FALSE(edit("CT.TGM"));
-  EXPECT_EQ(working().trapped_keys[2].key, 0x4300);
+  EXPECT_EQ(working().trapped_keys[2].key, function_key(9));
   EXPECT_EQ(bytes_at(working(), 86, 8), std::string("a\0b\0c\0d\0", 8));
   EXPECT_EQ(line(14).substr(0, 40), "Trapped key #3 = F9: 'a', 'b', 'c', 'd' ");
 }

@@ -14,10 +14,6 @@ namespace keytune {
 namespace {
 
 constexpr KeyCode ENTER = 13;
-constexpr KeyCode F2 = 0x3C00;
-constexpr KeyCode F10 = 0x4400;
-constexpr KeyCode CTRL_RIGHT = 0x7400;
-constexpr KeyCode KEYPAD_PLUS = 0x4E2B;
 
 struct TextCase {
   const char* name;
@@ -49,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
     Values, CwKeyTextTest,
     ::testing::Values(
         TextCase{"Letter", {}, 'E', 10, "'E'"}, TextCase{"None", {}, 0, 10, "NONE"},
-        TextCase{"AKeyNameIsWholeWhateverTheField", {}, CTRL_RIGHT, 10, "Ctrl-Right arrow"},
-        TextCase{"TheCharacterOfAKeyWithItsScanCode", {}, KEYPAD_PLUS, 10, "'+'"},
+        TextCase{"AKeyNameIsWholeWhateverTheField", {}, KEY_CTRL_RIGHT, 10, "Ctrl-Right arrow"},
+        TextCase{"TheCharacterOfAKeyWithItsScanCode", {}, KEY_KEYPAD_PLUS, 10, "'+'"},
         TextCase{"NoSuchSequence", {}, 0xFF10, 40, "UNKNOWN"},
         TextCase{"TheExchangeIsNoSequence", {}, 0xFFFE, 40, "UNKNOWN"},
         TextCase{"AllBitsSet", {}, 0xFFFF, 40, "UNKNOWN"},
@@ -61,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"OnePrintableKeyIsNamed", {'A', ENTER}, KEY_SEQ_REF + 4, 10, "'A',Enter"},
         TextCase{"TwoPrintableKeysAreQuoted", {'A', 'B', ENTER}, KEY_SEQ_REF + 4, 10, "\"AB\",Enter"},
         TextCase{"TheSpaceBarJoinsARun", {'A', ' ', 'B'}, KEY_SEQ_REF + 4, 10, "\"A B\""},
-        TextCase{"ExtendedKeysNeverJoin", {F2, 'A', F10, 'B', 'C'}, KEY_SEQ_REF + 4, 20, "F2,'A',F10,\"BC\""},
-        TextCase{"ByCharacterCode", {KEYPAD_PLUS, 'x'}, KEY_SEQ_REF + 4, 10, "\"+x\""},
+        TextCase{"ExtendedKeysNeverJoin", {KEY_F2, 'A', KEY_F10, 'B', 'C'}, KEY_SEQ_REF + 4, 20, "F2,'A',F10,\"BC\""},
+        TextCase{"ByCharacterCode", {KEY_KEYPAD_PLUS, 'x'}, KEY_SEQ_REF + 4, 10, "\"+x\""},
         TextCase{"EightKeysWithoutZeroFillTheField",
                  {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'},
                  KEY_SEQ_REF + 4,
@@ -70,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"ABCDEFGH\""},
         TextCase{"OneCharacterOverTheField", {ENTER, ENTER}, KEY_SEQ_REF + 4, 10, "<KEY-SEQ.>"},
         TextCase{"LongNamesInTheWidestField",
-                 {CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT},
+                 {KEY_CTRL_RIGHT, KEY_CTRL_RIGHT, KEY_CTRL_RIGHT, KEY_CTRL_RIGHT, KEY_CTRL_RIGHT, KEY_CTRL_RIGHT,
+                  KEY_CTRL_RIGHT, KEY_CTRL_RIGHT},
                  KEY_SEQ_REF + 4,
                  40,
                  "<KEY-SEQ.>"},

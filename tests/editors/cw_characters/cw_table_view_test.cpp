@@ -14,8 +14,6 @@
 namespace keytune::testing {
 namespace {
 
-constexpr std::uint16_t CTRL_RIGHT = 0x7400;
-
 class CwTableViewTest : public CwEditorTest {};
 
 TEST_F(CwTableViewTest, TheDefaultSettingsInColour) {
@@ -52,8 +50,8 @@ TEST_F(CwTableViewTest, ShowsTheNormalEntriesTheirValuesAndTheUserDefinedList) {
 }
 
 TEST_F(CwTableViewTest, KeyNamesAreCutByTheFieldNotReplaced) {
-  region.cw_table[cw_table_index(text_to_morse("."))] = CTRL_RIGHT;
-  region.user_cw_chars[4].key = CTRL_RIGHT;
+  region.cw_table[cw_table_index(text_to_morse("."))] = KEY_CTRL_RIGHT;
+  region.user_cw_chars[4].key = KEY_CTRL_RIGHT;
   EXPECT_FALSE(run_editor());
   EXPECT_EQ(screen_text(2, 1, 17), "   . = Ctrl-Right");
   EXPECT_EQ(screen_text(39, 12, 38), "        ...-.-. = Ctrl-Right arrow    ");
