@@ -28,7 +28,8 @@ void console_clear() {
   TextMemory& cells = text_memory();
   for (int row = state().top - 1; row < state().bottom; ++row) {
     for (int column = state().left - 1; column < state().right; ++column) {
-      cells[static_cast<std::size_t>(row * SCREEN_COLUMNS + column)] = make_cell(' ', state().attribute);
+      cells[static_cast<std::size_t>(row) * SCREEN_COLUMNS + static_cast<std::size_t>(column)] =
+          make_cell(' ', state().attribute);
     }
   }
   state().cursor_x = 1;

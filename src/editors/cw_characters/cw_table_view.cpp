@@ -64,7 +64,8 @@ void draw_user_list() {
   auto& places = editors_state.cw_editor.grid[USER_LIST_COLUMN];
   for (int k = 0; k < count; ++k) {
     const UserCwChar& user = settings.user_cw_chars[k];
-    places[static_cast<std::size_t>(USER_LIST_FIRST_ROW + k)] = {CwGridCell::USER_CHAR, static_cast<std::uint8_t>(k)};
+    places[static_cast<std::size_t>(USER_LIST_FIRST_ROW) + static_cast<std::size_t>(k)] = {
+        CwGridCell::USER_CHAR, static_cast<std::uint8_t>(k)};
     screen_print(USER_LIST_WINDOW_COLUMN, static_cast<std::int16_t>(USER_LIST_FIRST_ROW + 1 + k),
                  right_aligned(morse_to_text(user.code), USER_CODE_FIELD) + " = " +
                      fitted(cw_key_text(user.key, USER_VALUE_FIELD), USER_VALUE_FIELD));

@@ -61,8 +61,9 @@ void add_cw_findings(const CwSettings& settings, const std::string& prefix, Find
   for (const auto column : CW_TABLE_COLUMNS) {
     for (const std::string_view text : column) {
       const int index = cw_table_index(text_to_morse(text));
-      const std::string code(text);
-      add_value_findings(settings.cw_table[index], prefix + "cw_table[" + code + "]", settings, list);
+      std::string name = prefix;
+      name.append("cw_table[").append(text).append("]");
+      add_value_findings(settings.cw_table[index], name, settings, list);
     }
   }
   for (int k = 0; k < USER_CW_CHAR_COUNT && settings.user_cw_chars[k].code != 0; ++k) {
