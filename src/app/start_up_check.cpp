@@ -64,9 +64,9 @@ void end_program(int exit_code) {
   process_exit(exit_code);
 }
 
-void check_global_options_file(CheckState& state) {
+void check_global_options_file(CheckState& state, FolderIndex& folder) {
   GlobalOptions probe;
-  switch (read_file_prefix(GLOBAL_OPTIONS_FILE, image_bytes(probe))) {
+  switch (read_file_prefix(GLOBAL_OPTIONS_FILE, image_bytes(probe), folder)) {
     case ReadResult::read: return;
     case ReadResult::no_file:
       beep(1);
@@ -104,8 +104,8 @@ void check_global_options_file(CheckState& state) {
   }
 }
 
-bool contest_program_file_exists() {
-  for (const std::string& name : find_files("*.TGM")) {
+bool contest_program_file_exists(FolderIndex& folder) {
+  for (const std::string& name : find_files("*.TGM", folder)) {
     if (!is_global_options_file(name)) return true;
   }
   return false;
@@ -122,13 +122,17 @@ void check_files() {
   CheckState state;
   screen_print(0, 0, std::string("Checking for files ") + GLOBAL_OPTIONS_FILE + " and *.TGM\n");
 
-  check_global_options_file(state);
+  // The folder is read at most once for both files. A USERCFG.TGM made
+  // here is missing from it, which the search for the other files skips
+  // anyway.
+  FolderIndex folder;
+  check_global_options_file(state, folder);
   if (state.fatal) {
     press_any_key();
     end_program(EXIT_USERCFG_FAILED);
   }
 
-  if (!contest_program_file_exists()) {
+  if (!contest_program_file_exists(folder)) {
     state.wait = true;
     beep(1);
     screen_print(KEEP, KEEP,

@@ -28,9 +28,9 @@ std::vector<FileNameSlot>& file_slots() { return editors_state.contest_program_s
 
 // The entry of one file: its program's name and its file name; false when
 // it cannot be read, after its error box.
-bool list_file(const std::string& file_name, int entry) {
+bool list_file(const std::string& file_name, int entry, FolderIndex& folder) {
   char name[NAME_BYTES];
-  switch (read_file_prefix(file_name, std::as_writable_bytes(std::span(name)))) {
+  switch (read_file_prefix(file_name, std::as_writable_bytes(std::span(name)), folder)) {
     case ReadResult::read: break;
     case ReadResult::no_file:
     case ReadResult::unreadable: error_box("Can't open file \"" + file_name + "\"!"); return false;
@@ -53,13 +53,15 @@ class SelectionList : public ListScreen {
     set_print_colour(colour(COLOUR_HEADING));
     screen_print(16, 5, "Select the contest-program for which to configure:");
 
-    const std::vector<std::string> files = find_files("*.TGM");
+    // One read of the folder for the whole list, however its files are spelt.
+    FolderIndex folder;
+    const std::vector<std::string> files = find_files("*.TGM", folder);
     tui_state.menu_items.make_room(files.size() + 1);
     file_slots().assign(files.size() + 1, {});
     int count = 0;
     for (const std::string& file_name : files) {
       if (is_global_options_file(file_name)) continue;
-      if (list_file(file_name, count)) ++count;
+      if (list_file(file_name, count, folder)) ++count;
     }
     std::snprintf(tui_state.menu_items[static_cast<std::size_t>(count)], MENU_ITEM_LENGTH, "%s",
                   "<NEW CONTEST PROGRAM>");

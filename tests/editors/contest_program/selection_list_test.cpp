@@ -130,6 +130,28 @@ TEST_F(SelectionListTest, ManyFilesScrollAndEveryOneIsListed) {
   EXPECT_EQ(tui_state.menu.menu_top[2] + tui_state.menu.menu_cursor[2], 81) << "the new-program line after 81 files";
 }
 
+// Files stored in any case, as a folder shared with an emulator holds them,
+// are listed by their DOS names in order, and an entry opens the file its
+// name opens: of two spellings, the first in byte order.
+TEST_F(SelectionListTest, FilesStoredInAnyCaseAreListedAndOpenedByTheirDosNames) {
+  write_file("alpha.tgm", program_file("Alpha"));
+  write_file("Beta.Tgm", program_file("Beta"));
+  write_file("dup.tgm", program_file("Lower dup"));
+  write_file("Dup.tgm", program_file("Mixed dup"));
+  press({"Down", "Down", "Down"});
+  then([this] {
+    EXPECT_EQ(entry(0), padded("Alpha (ALPHA.TGM)"));
+    EXPECT_EQ(entry(1), padded("Beta (BETA.TGM)"));
+    EXPECT_EQ(entry(2), padded("CT 8.19 (CT.TGM)"));
+    EXPECT_EQ(entry(3), padded("Mixed dup (DUP.TGM)"));
+    EXPECT_EQ(entry(4), padded("<NEW CONTEST PROGRAM>"));
+  });
+  press({"Enter"});
+  EXPECT_FALSE(select());
+  EXPECT_EQ(screen_text(16, 5, 57), "The contest-program specific options (stored in DUP.TGM):");
+  EXPECT_EQ(screen_text(20, LIST_ROW, 24), "Program name = Mixed dup");
+}
+
 TEST_F(SelectionListTest, EnterOpensTheChosenFile) {
   write_file("ZZ.TGM", program_file("Zeta"));
   press({"Down", "Enter"});
