@@ -8,8 +8,8 @@ namespace keytune {
 namespace {
 
 constexpr std::string_view KEY_ENTRY =
-    "Enter asks you to press the key itself: any key or combination, such as F2 or Alt-X. Ctrl-X stores NONE (no "
-    "key), Ctrl-C keeps the old key.";
+    "Enter asks you to press the key itself: any key or combination, such as F2 or Alt-X, Esc included. Ctrl-X stores "
+    "NONE (no key), Ctrl-C keeps the old key.";
 
 // clang-format off
 constexpr std::string_view SINGLE_KEY_ITEMS[] = {
@@ -36,7 +36,7 @@ constexpr int FIRST_SINGLE_KEY_ITEM = 4;
 constexpr std::string_view TRAPPED_KEY =
     "A key that Tonegram traps: when you press it in the contest program, Tonegram types the keys of its sequence "
     "(the sequence may hold the key itself, as F2: F7, F2 does).\n\n"
-    "Enter asks first for the key: press it, or Ctrl-X for NONE, which leaves the entry unused and asks no more. "
+    "Enter asks first for the key: press it (Esc included), or Ctrl-X for NONE, which leaves the entry unused and asks no more. "
     "Then it asks for the sequence: up to 4 keys, pressed one after the other; Ctrl-X ends it early. Ctrl-C in "
     "either window keeps the old key and sequence.";
 constexpr std::string_view TRAPPED_KEY_VALUES[] = {"F2: F7, F2", "Insert: F5, F6, F2", "NONE", "NONE"};
@@ -45,7 +45,7 @@ constexpr int FIRST_TRAPPED_KEY_ITEM = 12;
 constexpr std::string_view INIT_SEQUENCE =
     "One of the four start-up key sequences that Tonegram types into the contest program when it initializes (see "
     "also the initialization key and delay in the global options).\n\n"
-    "Enter asks for up to 15 keys, pressed one after the other. Ctrl-Z puts in <AFTER599>, which stands for the "
+    "Enter asks for up to 15 keys, pressed one after the other, Esc included. Ctrl-Z puts in <AFTER599>, which stands for the "
     "exchange to send after receiving 599: this program's own when it has one, else that of USERCFG.TGM. Ctrl-X ends "
     "the sequence early, Ctrl-C keeps the old one. A sequence that would type more than 15 characters once the "
     "exchange is put in is stored after a warning.";
@@ -86,7 +86,7 @@ constexpr std::string_view SPEED_KEYS =
     "Keys used to change CW-speed\n\n"
     "The contest program's keys that change the CW speed: first the one that lowers it, then the one that raises it "
     "(see also the default CW-speed in the global options).\n\n"
-    "Enter asks you to press the speed-down key and then the speed-up key, each the key itself. Ctrl-X stores NONE "
+    "Enter asks you to press the speed-down key and then the speed-up key, each the key itself, Esc included. Ctrl-X stores NONE "
     "(no key); Ctrl-C in either window keeps both keys as they were.\n\n"
     "Built-in value (CT 8.19): Alt-F9, Alt-F10.";
 
@@ -100,7 +100,7 @@ constexpr std::string_view COPY_SPACES =
     "YES: Tonegram copies the spaces between the words you key into the contest program: a space is a pause of the "
     "given length, in dits, and is entered as the given key. The line then shows both. NO: no spaces are copied.\n\n"
     "Enter on NO asks for the length, 4 to 15 dits (any other number is refused with a message), then for the key "
-    "(press it; Ctrl-X stores NONE, Ctrl-C keeps NO). Enter on YES sets NO at once, keeping length and key.\n\n"
+    "(press it, Esc included; Ctrl-X stores NONE, Ctrl-C keeps NO). Enter on YES sets NO at once, keeping length and key.\n\n"
     "Built-in value (CT 8.19): NO (with 7 dits and Space kept for YES).";
 
 constexpr std::string_view PROGRAM_OPTIONS =

@@ -53,13 +53,13 @@ constexpr OptionHelp OPTION_HELP[GLOBAL_OPTION_ROWS] = {
     {"The initialization key\n\n"
      "The key that makes Tonegram initialize (see also the initialization delay, and the init sequences of each "
      "contest program).\n\n"
-     "Enter asks you to press the key itself: any key or combination, such as Alt-I or Shift-F1. Ctrl-X stores NONE "
+     "Enter asks you to press the key itself: any key or combination, such as Alt-I or Shift-F1, Esc included. Ctrl-X stores NONE "
      "(no key), Ctrl-C keeps the old key.\n\n"
      "Built-in value: Alt-I.",
      "NONE (Ctrl-X) gives this program no initialization key, whereas DEFAULT takes the one of USERCFG.TGM."},
     {"The disable key\n\n"
      "The key that disables Tonegram (see also the external disable connection).\n\n"
-     "Enter asks you to press the key itself: any key or combination, such as Alt-D or Ctrl-F10. Ctrl-X stores NONE "
+     "Enter asks you to press the key itself: any key or combination, such as Alt-D or Ctrl-F10, Esc included. Ctrl-X stores NONE "
      "(no key), Ctrl-C keeps the old key.\n\n"
      "Built-in value: Alt-D.",
      "NONE (Ctrl-X) gives this program no disable key, whereas DEFAULT takes the one of USERCFG.TGM."},
