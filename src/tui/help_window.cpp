@@ -43,8 +43,9 @@ std::size_t leading_blanks(std::string_view paragraph) {
 
 void wrap_paragraph(std::string_view paragraph, std::size_t width, std::vector<std::string>& lines) {
   // Half the line at least is left for the words, however deep the indent.
-  const std::size_t indent = std::min(leading_blanks(paragraph), width / 2);
-  const std::string_view words = paragraph.substr(std::min(leading_blanks(paragraph), paragraph.size()));
+  const std::size_t blanks = leading_blanks(paragraph);
+  const std::size_t indent = std::min(blanks, width / 2);
+  const std::string_view words = paragraph.substr(blanks);
   const std::size_t hanging = words.starts_with("- ") ? std::min(indent + 2, width / 2) : indent;
 
   std::string line(indent, ' ');
