@@ -9,6 +9,7 @@
 #include "tui/colour_scheme.h"
 #include "tui/read_key.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune {
@@ -133,7 +134,7 @@ WrappedHelp wrap_help_text(std::string_view text, std::size_t width) {
 
 void show_help(std::string_view text) {
   const WrappedHelp help = wrap_help_text(text);
-  const ScreenState print_state = screen_state;
+  const ScreenState print_state = tui_state.screen;
 
   window_open(WINDOW_X, WINDOW_Y, WINDOW_WIDTH, WINDOW_HEIGHT, "Help", WindowStyle::NORMAL);
   const bool scrolls = help.lines.size() > HELP_TEXT_ROWS;
@@ -151,9 +152,7 @@ void show_help(std::string_view text) {
     top = *next;
   }
   window_close();
-  screen_state.print_colour = print_state.print_colour;
-  screen_state.print_column = print_state.print_column;
-  screen_state.print_row = print_state.print_row;
+  tui_state.screen = print_state;
 }
 
 }  // namespace keytune

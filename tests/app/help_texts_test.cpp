@@ -12,14 +12,16 @@
 #include <vector>
 
 #include "app/main_menu_help.h"
+#include "config/contest_option_lines.h"
 #include "config/contest_program.h"
+#include "config/global_option_lines.h"
 #include "config/global_options.h"
+#include "config/init_delay.h"
+#include "config/option_values.h"
 #include "editors/contest_program/option_help.h"
-#include "editors/contest_program/option_lines.h"
 #include "editors/contest_program/selection_help.h"
 #include "editors/cw_characters/table_help.h"
 #include "editors/global_options/option_help.h"
-#include "editors/global_options/option_lines.h"
 #include "support/screen_test_fixture.h"
 #include "support/shown_screen.h"
 #include "tui/help_window.h"
@@ -81,8 +83,8 @@ ListLine split_line(std::string_view line) {
 // belongs to a record.
 std::optional<ListLine> default_line(const HelpLine& at) {
   if (at.list == List::GLOBAL || at.list == List::PROGRAM_SPECIFIC) {
-    char line[MENU_ITEM_LENGTH];
-    global_option_line(DEFAULT_GLOBAL_OPTIONS, at.line, false, line);
+    char line[OPTION_LINE_SIZE];
+    global_option_line(DEFAULT_GLOBAL_OPTIONS, at.line, OptionsMode::GLOBAL, line);
     return split_line(line);
   }
   if (at.list == List::CONTEST) {
@@ -163,28 +165,53 @@ TEST(HelpTextsTest, LinesOutsideTheListsHaveNone) {
   EXPECT_TRUE(contest_option_help(CONTEST_OPTION_ITEMS).empty());
 }
 
+// "12 to 50 wpm": a range as the texts name it.
+std::string range_text(ValueRange range, std::string_view unit) {
+  return std::to_string(range.lowest) + " to " + std::to_string(range.highest) + std::string(unit);
+}
+
+// The lowest and highest number typed that still rounds into the range of
+// ticks, from the millisecond nearest below the lowest one.
+std::string typed_delay_range() {
+  int lowest = 0;
+  while (delay_ms_to_ticks(lowest) < INIT_DELAY_TICKS.lowest) ++lowest;
+  int highest = lowest;
+  while (delay_ms_to_ticks(highest + 1) <= INIT_DELAY_TICKS.highest) ++highest;
+  return std::to_string(lowest) + " to " + std::to_string(highest) + " ms";
+}
+
 struct Range {
   HelpLine line;
-  std::vector<std::string_view> told;  // the range as the editor takes it, and what stands outside it
+  std::vector<std::string> told;  // the range as the editor takes it, and what else bounds the entry
 };
 
 class NumericOptionTest : public ::testing::TestWithParam<Range> {};
 
 TEST_P(NumericOptionTest, NamesTheRangeTheEditorTakes) {
   const std::string text = help_of(GetParam().line);
-  for (const std::string_view told : GetParam().told) EXPECT_NE(text.find(told), std::string::npos) << told;
+  for (const std::string& told : GetParam().told) EXPECT_NE(text.find(told), std::string::npos) << told;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, NumericOptionTest,
     ::testing::Values(
-        Range{{List::GLOBAL, 7}, {"0 to 32 dits"}}, Range{{List::GLOBAL, 17}, {"50 to 10000 ms", "28 to 10027 ms"}},
-        Range{{List::GLOBAL, 18}, {"12 to 50 wpm"}}, Range{{List::PROGRAM_SPECIFIC, 18}, {"12 to 50 wpm", "28 wpm"}},
-        Range{{List::CONTEST, 1}, {"up to 3 digits", "255 means DO NOT DISPLAY", "up to 2 digits"}},
-        Range{{List::CONTEST, 2}, {"up to 3 digits", "255 means DO NOT READ CALL-FIELD"}},
-        Range{{List::CONTEST, 11}, {"4 to 15 dits"}}, Range{{List::CONTEST, 0}, {"up to 31 characters"}},
-        Range{{List::GLOBAL, 1}, {"up to 15 characters"}}, Range{{List::GLOBAL, 6}, {"up to 7 characters"}},
-        Range{{List::CONTEST, 16}, {"up to 15 keys"}}, Range{{List::CONTEST, 12}, {"up to 4 keys"}},
+        Range{{List::GLOBAL, 7}, {range_text(WAIT_AFTER_599_DITS, " dits")}},
+        Range{{List::GLOBAL, 17},
+              {std::to_string(delay_ticks_to_ms(INIT_DELAY_TICKS.lowest)) + " to " +
+                   std::to_string(delay_ticks_to_ms(INIT_DELAY_TICKS.highest)) + " ms",
+               typed_delay_range()}},
+        Range{{List::GLOBAL, 18}, {range_text(CW_SPEED_WPM, " wpm")}},
+        Range{{List::PROGRAM_SPECIFIC, 7}, {"offers " + std::to_string(OFFERED_WAIT_AFTER_599_DITS) + " dits"}},
+        Range{{List::PROGRAM_SPECIFIC, 17}, {"offers " + std::to_string(OFFERED_INIT_DELAY_MS) + " ms"}},
+        Range{{List::PROGRAM_SPECIFIC, 18},
+              {range_text(CW_SPEED_WPM, " wpm"), "offers " + std::to_string(OFFERED_CW_SPEED_WPM) + " wpm"}},
+        Range{{List::CONTEST, 1},
+              {range_text(SCREEN_COLUMN_ENTRY, ""), "255 means DO NOT DISPLAY", range_text(SCREEN_ROW_ENTRY, "")}},
+        Range{{List::CONTEST, 2}, {range_text(SCREEN_COLUMN_ENTRY, ""), "255 means DO NOT READ CALL-FIELD"}},
+        Range{{List::CONTEST, 11}, {range_text(SPACE_LENGTH_DITS, " dits")}},
+        Range{{List::CONTEST, 0}, {"up to 31 characters"}}, Range{{List::GLOBAL, 1}, {"up to 15 characters"}},
+        Range{{List::GLOBAL, 6}, {"up to 7 characters"}}, Range{{List::CONTEST, 16}, {"up to 15 keys"}},
+        Range{{List::CONTEST, 12}, {"up to 4 keys"}},
         Range{{List::CW_TABLE, 0}, {"up to 8 keys", "up to 16 characters", "5 to 15 elements"}}),
     [](const auto& info) { return name_of(info.param.line); });
 

@@ -10,9 +10,11 @@
 #include "support/case_name.h"
 #include "support/golden_screen.h"
 #include "support/screen_test_fixture.h"
+#include "tui/colour_scheme.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
 #include "tui/title.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -68,8 +70,8 @@ void draw_list_screen() {
   set_print_colour(colour(COLOUR_HEADING));
   screen_print(16, 5, "The global options (stored in USERCFG.TGM):");
   for (int i = 0; i < 20; ++i)
-    std::snprintf(menu_items[static_cast<std::size_t>(i)], MENU_ITEM_LENGTH, "Option %d = %d", i, i);
-  menu_state.menu_cursor[SCREEN_GLOBAL_OPTIONS] = 1;
+    std::snprintf(tui_state.menu_items[static_cast<std::size_t>(i)], MENU_ITEM_LENGTH, "Option %d = %d", i, i);
+  tui_state.menu.menu_cursor[SCREEN_GLOBAL_OPTIONS] = 1;
   menu_setup(SCREEN_GLOBAL_OPTIONS, 20, 61);
   menu_mark_row(1);
 }
@@ -212,8 +214,8 @@ TEST_P(HelpCloseTest, AKeyClosesItAndEverythingIsAsBefore) {
   console_set_attribute(0x2E);
   console_goto(7, 4);
   set_print_colour(0x5A);
-  screen_state.print_column = 12;
-  screen_state.print_row = 9;
+  tui_state.screen.print_column = 12;
+  tui_state.screen.print_row = 9;
   const TextMemory before = text_memory();
   const TextWindowState console_before = console_state();
 
@@ -231,10 +233,10 @@ TEST_P(HelpCloseTest, AKeyClosesItAndEverythingIsAsBefore) {
   EXPECT_EQ(console_after.attribute, console_before.attribute);
   EXPECT_EQ(console_after.cursor_x, console_before.cursor_x);
   EXPECT_EQ(console_after.cursor_y, console_before.cursor_y);
-  EXPECT_EQ(screen_state.print_colour, 0x5A);
-  EXPECT_EQ(screen_state.print_column, 12);
-  EXPECT_EQ(screen_state.print_row, 9);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.screen.print_colour, 0x5A);
+  EXPECT_EQ(tui_state.screen.print_column, 12);
+  EXPECT_EQ(tui_state.screen.print_row, 9);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HelpCloseTest,
@@ -250,11 +252,11 @@ TEST_F(HelpWindowTest, OpensOverAFullScreenWindowAndLeavesItOpen) {
   window_open(0, 0, 78, 23, "CW-character settings", WindowStyle::NORMAL);
   screen_print(1, 0, "   . = 'E'");
   const TextMemory before = text_memory();
-  terminal.check([] { EXPECT_EQ(window_stack.count, 2); });
+  terminal.check([] { EXPECT_EQ(tui_state.windows.count, 2); });
   terminal.press("Esc");
   EXPECT_TRUE(show(SHORT_HELP));
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 1);
+  EXPECT_EQ(tui_state.windows.count, 1);
 }
 
 }  // namespace

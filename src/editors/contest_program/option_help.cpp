@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "editors/contest_program/option_lines.h"
+#include "config/contest_option_lines.h"
 
 namespace keytune {
 namespace {
@@ -67,10 +67,10 @@ constexpr std::string_view PROGRAM_NAME =
 constexpr std::string_view SPEED_DISPLAY =
     "CW-speed display\n\n"
     "Where and how the CW speed shows on the program's screen.\n\n"
-    "Enter asks in turn for the X-coordinate (column), up to 3 digits; the Y-coordinate (row), up to 2 digits; the "
-    "foreground colour (16 colours); the background colour (8); and the unit, WPM (words per minute) or CPM "
-    "(characters per minute). An X of 255 means DO NOT DISPLAY: nothing more is asked, and the row, colour and unit "
-    "stay. Numbers are stored as typed, without a check; Esc at any step keeps the old display.\n\n"
+    "Enter asks in turn for the X-coordinate (column), -99 to 999; the Y-coordinate (row), -9 to 99; the foreground "
+    "colour (16 colours); the background colour (8); and the unit, WPM (words per minute) or CPM (characters per "
+    "minute). An X of 255 means DO NOT DISPLAY: nothing more is asked, and the row, colour and unit stay. The "
+    "numbers are all that their fields hold, stored with no other check; Esc at any step keeps the old display.\n\n"
     "The line shows column,row ; colour ; unit, with the colour as background x 16 + foreground (113: blue on light "
     "grey).\n\n"
     "Built-in value (CT 8.19): 70,9 ; 113 ; WPM.";
@@ -79,7 +79,8 @@ constexpr std::string_view CALL_FIELD =
     "X-coordinate of the call-field\n\n"
     "The column of the contest program's call field on its screen, where Tonegram reads the call; 255 means DO NOT "
     "READ CALL-FIELD.\n\n"
-    "Enter opens a field for a number of up to 3 digits, stored as typed, without a check.\n\n"
+    "Enter opens a field for the number: -99 to 999, all that its three characters hold, stored with no other "
+    "check.\n\n"
     "Built-in value (CT 8.19): 15.";
 
 constexpr std::string_view SPEED_KEYS =

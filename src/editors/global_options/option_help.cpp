@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "editors/global_options/option_lines.h"
+#include "config/global_option_lines.h"
 
 namespace keytune {
 namespace {

@@ -29,20 +29,19 @@
 #include "app/main_menu.h"
 #include "app/main_menu_help.h"
 #include "app/program.h"
+#include "config/contest_option_lines.h"
 #include "config/contest_program.h"
+#include "config/global_option_lines.h"
 #include "config/global_options.h"
 #include "config/record_image.h"
 #include "e2e/option_list_lines.h"
 #include "editors/contest_program/option_help.h"
-#include "editors/contest_program/option_lines.h"
 #include "editors/contest_program/selection_help.h"
-#include "editors/cw_characters/cw_editor_state.h"
 #include "editors/cw_characters/cw_table_view.h"
 #include "editors/cw_characters/edit_cw_characters.h"
 #include "editors/cw_characters/table_help.h"
+#include "editors/editors_state.h"
 #include "editors/global_options/option_help.h"
-#include "editors/global_options/option_lines.h"
-#include "editors/record_buffers.h"
 #include "platform/keyboard.h"
 #include "platform/screen_presenter.h"
 #include "platform/terminal.h"
@@ -54,6 +53,7 @@
 #include "tui/message_box.h"
 #include "tui/screen.h"
 #include "tui/title.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune {
@@ -67,26 +67,32 @@ void show_top_level_menu() {
 }
 
 int show_error(const char*) {
-  error_box("Error opening file %s!", "USERCFG.TGM");
+  error_box("Error opening file USERCFG.TGM!");
   return 0;
 }
 
 int show_warning(const char*) {
   warning_box(
-      "File %s is not a valid options file.\n"
+      "File CT.TGM is not a valid options file.\n"
       " Its options are replaced by the defaults\n"
-      " when you save.",
-      "CT.TGM");
+      " when you save.");
   return 0;
 }
 
+// The exit status tells the answer: 1 yes, 0 no, 255 cancelled.
 int ask_to_save(const char*) {
-  return confirm_box(CONFIRM_ESC_ALLOWED | CONFIRM_DEFAULT_YES, "Confirm", "Save changes in file USERCFG.TGM? [Y/n] ");
+  switch (confirm_box(DefaultAnswer::YES, EscKey::CANCELS, "Confirm", "Save changes in file USERCFG.TGM? [Y/n] ")) {
+    case Answer::YES: return 1;
+    case Answer::NO: return 0;
+    case Answer::CANCELLED: return 255;
+  }
+  return 0;
 }
 
 int ask_callsign(const char* prefilled) {
-  const char* entered = input_box(prefilled, nullptr, "Enter your callsign:", 15);
-  if (entered != nullptr) std::ofstream("entered", std::ios::binary) << entered;
+  const std::optional<std::string> entered =
+      input_box(prefilled == nullptr ? std::string_view() : prefilled, nullptr, "Enter your callsign:", 15);
+  if (entered) std::ofstream("entered", std::ios::binary) << *entered;
   return 0;
 }
 
@@ -101,36 +107,37 @@ int open_five_windows(const char*) {
 
 int run_option_list(const char*) {
   draw_option_list();
-  while (menu_run() != MENU_ESCAPE) {
+  while (menu_choose().kind != MenuChoice::Kind::ESCAPE) {
   }
   return 0;
 }
 
 int edit_default_cw_characters(const char*) {
   CwSettings region = DEFAULT_GLOBAL_OPTIONS.cw_settings;
-  const std::uint16_t result = edit_cw_characters(region);
-  if (result == CW_SETTINGS_ACCEPTED) {
-    const auto bytes = image_bytes(region);
-    std::ofstream("region", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  }
-  return result;
+  // The exit status tells the way out: 0 accepted, 1 left.
+  if (!edit_cw_characters(region)) return 1;
+  const auto bytes = image_bytes(region);
+  std::ofstream("region", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return 0;
 }
 
 // A list screen as its editor draws it, with the bar on the item.
 void draw_list(ScreenKind kind, const char* heading, int count, std::uint16_t bar_width, int item) {
   show_title(kind);
   set_print_colour(colour(COLOUR_HEADING));
-  screen_print(16, 5, "%s", heading);
+  screen_print(16, 5, heading);
   const int top = std::max(0, item - (MENU_VISIBLE_ROWS - 1));
-  menu_state.menu_top[kind] = top;
-  menu_state.menu_cursor[kind] = item - top;
+  tui_state.menu.menu_top[kind] = top;
+  tui_state.menu.menu_cursor[kind] = item - top;
   menu_setup(kind, count, bar_width);
   menu_mark_row(item - top);
 }
 
 void draw_global_options(int row, bool program_specific) {
   const GlobalOptions& options = program_specific ? DEFAULT_CONTEST_PROGRAM.program_options : DEFAULT_GLOBAL_OPTIONS;
-  for (int i = 0; i < GLOBAL_OPTION_ROWS; ++i) global_option_line(options, i, program_specific, menu_items[i]);
+  for (int i = 0; i < GLOBAL_OPTION_ROWS; ++i)
+    global_option_line(options, i, program_specific ? OptionsMode::PROGRAM_SPECIFIC : OptionsMode::GLOBAL,
+                       tui_state.menu_items[i]);
   if (program_specific) {
     draw_list(SCREEN_PROGRAM_GLOBAL_OPTIONS,
               "Program specific 'global options' (stored in CT.TGM):", GLOBAL_OPTION_ROWS, 61, row);
@@ -140,14 +147,15 @@ void draw_global_options(int row, bool program_specific) {
 }
 
 void draw_contest_options(int item) {
-  for (int i = 0; i < CONTEST_OPTION_ITEMS; ++i) contest_option_line(DEFAULT_CONTEST_PROGRAM, i, menu_items[i]);
+  for (int i = 0; i < CONTEST_OPTION_ITEMS; ++i)
+    contest_option_line(DEFAULT_CONTEST_PROGRAM, i, tui_state.menu_items[i]);
   draw_list(SCREEN_PROGRAM_OPTIONS, "The contest-program specific options (stored in CT.TGM):", CONTEST_OPTION_ITEMS,
             61, item);
 }
 
 void draw_selection(int item) {
-  std::snprintf(menu_items[0], MENU_ITEM_LENGTH, "%s", "CT 8.19 (CT.TGM)");
-  std::snprintf(menu_items[1], MENU_ITEM_LENGTH, "%s", "<NEW CONTEST PROGRAM>");
+  std::snprintf(tui_state.menu_items[0], MENU_ITEM_LENGTH, "%s", "CT 8.19 (CT.TGM)");
+  std::snprintf(tui_state.menu_items[1], MENU_ITEM_LENGTH, "%s", "<NEW CONTEST PROGRAM>");
   draw_list(SCREEN_PROGRAM_SELECTION, "Select the contest-program for which to configure:", 2, 48, item);
 }
 
@@ -187,8 +195,8 @@ std::vector<HelpPage> help_pages() {
 
 // The table's own window under the help, as the CW-character editor has it.
 void show_table_help(const std::string& text) {
-  cw_editor.grid = CW_GRID;
-  cw_editor.working_copy = DEFAULT_GLOBAL_OPTIONS.cw_settings;
+  editors_state.cw_editor.grid = CW_GRID;
+  editors_state.cw_editor.working_copy = DEFAULT_GLOBAL_OPTIONS.cw_settings;
   window_open(0, 0, 78, 23, "CW-character settings", WindowStyle::NORMAL);
   set_print_colour(colour(COLOUR_SCREEN));
   cw_table_draw(CW_DRAW_ALL);
