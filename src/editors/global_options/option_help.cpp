@@ -20,7 +20,6 @@ constexpr std::string_view DEFAULT_MEANING =
     "DEFAULT: this contest program takes the value from USERCFG.TGM (a new contest program does so for every "
     "option). Enter gives the option a value of its own for this program; Space sets it back to DEFAULT.";
 
-// clang-format off
 constexpr OptionHelp OPTION_HELP[GLOBAL_OPTION_ROWS] = {
     {"Monitor type\n\n"
      "The kind of display of the PC on which Tonegram runs with your contest program: COLOR for a colour display, "
@@ -38,8 +37,8 @@ constexpr OptionHelp OPTION_HELP[GLOBAL_OPTION_ROWS] = {
      "Enter asks in turn for the port, the pin and the polarity; Esc in any of them keeps the old connection.\n"
      "- Port: LPT1 to LPT4 (printer port), COM1 to COM4 (serial port), or NONE (NOT CONNECTED).\n"
      "- Pin: ERROR (15), SLCT (13), PAPER (12), ACK (10) or BUSY (11) on LPT; CTS (5), DSR (6), RI (22) or DCD (8) "
-     "on COM. These are the pins of the 25-pin connectors; a 9-pin COM port has CTS on 8, DSR on 6, RI on 9, DCD on "
-     "1.\n"
+     "on COM. These are the pins of the 25-pin connectors; a 9-pin COM port has CTS on 8, DSR on 6, RI on 9, "
+     "DCD on 1.\n"
      "- Polarity: 0=ON, 1=OFF if the key is down while the line reads 0; else 0=OFF, 1=ON.\n\n"
      "Built-in value: LPT1, ACK-pin (no. 10) (0=ON).",
      "NONE gives this program no keyer line at all, whereas DEFAULT takes the one of USERCFG.TGM."},
@@ -53,14 +52,14 @@ constexpr OptionHelp OPTION_HELP[GLOBAL_OPTION_ROWS] = {
     {"The initialization key\n\n"
      "The key that makes Tonegram initialize (see also the initialization delay, and the init sequences of each "
      "contest program).\n\n"
-     "Enter asks you to press the key itself: any key or combination, such as Alt-I or Shift-F1, Esc included. Ctrl-X stores NONE "
-     "(no key), Ctrl-C keeps the old key.\n\n"
+     "Enter asks you to press the key itself: any key or combination, such as Alt-I or Shift-F1, Esc included. "
+     "Ctrl-X stores NONE (no key), Ctrl-C keeps the old key.\n\n"
      "Built-in value: Alt-I.",
      "NONE (Ctrl-X) gives this program no initialization key, whereas DEFAULT takes the one of USERCFG.TGM."},
     {"The disable key\n\n"
      "The key that disables Tonegram (see also the external disable connection).\n\n"
-     "Enter asks you to press the key itself: any key or combination, such as Alt-D or Ctrl-F10, Esc included. Ctrl-X stores NONE "
-     "(no key), Ctrl-C keeps the old key.\n\n"
+     "Enter asks you to press the key itself: any key or combination, such as Alt-D or Ctrl-F10, Esc included. "
+     "Ctrl-X stores NONE (no key), Ctrl-C keeps the old key.\n\n"
      "Built-in value: Alt-D.",
      "NONE (Ctrl-X) gives this program no disable key, whereas DEFAULT takes the one of USERCFG.TGM."},
     {"The exchange to send after receiving 599\n\n"
@@ -163,7 +162,6 @@ constexpr OptionHelp OPTION_HELP[GLOBAL_OPTION_ROWS] = {
      "USERCFG.TGM while it is DEFAULT), and F10 there makes it this program's own, even when nothing was changed. "
      "Space also copies the table of USERCFG.TGM in again."},
 };
-// clang-format on
 
 }  // namespace
 
