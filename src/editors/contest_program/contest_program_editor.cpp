@@ -40,14 +40,29 @@ bool open_record(const FileNameSlot& slot) {
     return false;
   }
   working() = as_read;
-  // DEFAULT CW settings are a copy of the global ones, taken afresh; only
-  // the working copy changes, so a stale copy in the file asks to be saved.
+  // DEFAULT CW settings are a copy of the global ones, taken afresh into
+  // the working copy; the file's copy is refreshed by the next save.
   GlobalOptions& global = editors_state.global_options_buffer;
   if (working().program_options.cw_settings.cw_settings_default != 0 && load_global_options(global)) {
     working().program_options.cw_settings = global.cw_settings;
     working().program_options.cw_settings.cw_settings_default = 1;
   }
   return true;
+}
+
+// Whether the user changed the record. While its CW settings are DEFAULT
+// they are only a copy of USERCFG.TGM's, taken afresh at opening, which
+// Tonegram does not use: a difference there alone is no change of the
+// user's. Saving for another reason still writes the fresh copy.
+bool changed_by_the_user(const ContestProgramConfig& working_copy, const ContestProgramConfig& as_read) {
+  const CwSettings& now = working_copy.program_options.cw_settings;
+  const CwSettings& before = as_read.program_options.cw_settings;
+  if (now.cw_settings_default == 0 || before.cw_settings_default == 0) {
+    return contest_record_changed(working_copy, as_read);
+  }
+  ContestProgramConfig without_copy = working_copy;
+  without_copy.program_options.cw_settings = before;
+  return contest_record_changed(without_copy, as_read);
 }
 
 void edit_program_options(const FileNameSlot& slot) {
@@ -69,6 +84,10 @@ bool save_as_new_file(FileNameSlot& slot) {
     char name[TYPED_FILE_NAME_SIZE] = {};
     typed->copy(name, sizeof name - 1);
     make_tgm_file_name(name);
+    if (is_global_options_file(name)) {
+      error_box(std::string(name) + " is the global options file!");
+      continue;
+    }
     // A name the list would not show could be hidden, lie outside the
     // folder, or not be a file name at all.
     if (!is_listable_file_name(name)) {
@@ -121,7 +140,7 @@ class ContestProgramScreen : public ListScreen {
   // A failed save stays in the editor with the edits, so that they can be
   // saved again.
   ListStep leave() override {
-    if (!is_new(slot_) && !contest_record_changed(working(), editors_state.contest_program_as_read)) {
+    if (!is_new(slot_) && !changed_by_the_user(working(), editors_state.contest_program_as_read)) {
       return ListStep::LEAVE;
     }
     const std::string question = is_new(slot_) ? std::string("Save changes in a new TGM-file? [Y/n] ")
