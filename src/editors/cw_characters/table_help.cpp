@@ -27,7 +27,8 @@ constexpr std::string_view TABLE_HELP =
     "A character of your own must have 5 elements or more and not be one of the normal characters; 7 dots or more "
     "are the 'bunch-of-dits' error sign and are refused. One of six dots, or of ...-., takes the place of the error "
     "sign of that code.\n\n"
-    "All characters share 16 key sequences; when every one is in use, Ctrl-Z does nothing.";
+    "All characters share 16 key sequences, and a sequence that no character types any more is free again. When "
+    "all 16 are in use, Ctrl-Z says so and changes nothing.";
 
 }  // namespace
 
