@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above its own.
 # Layers, lowest first: keys, platform, tui, config, editors, app; keys
-# needs nothing, and platform/tty (the real terminal) only the platform.
+# needs nothing, and the real terminals, platform/tty and platform/win32,
+# only the platform.
 # Within the editors, each editor may use only the editors below it:
 # cw_characters < global_options < contest_program. A tool beside KEYTUNE
-# (src/tools/NAME) may use every layer but app, and its own folder.
+# (src/tools/NAME) may use every layer but app, and its own folder, from
+# its host-specific folders too.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
 allowed_for() {
   case "$1" in
     platform/tty/*) echo "keys platform platform/tty" ;;
+    platform/win32/*) echo "keys platform platform/win32" ;;
     platform/*) echo "keys platform" ;;
     keys/*) echo "keys" ;;
     tui/*) echo "platform keys tui" ;;
@@ -22,7 +25,7 @@ allowed_for() {
     editors/*) echo "platform keys tui config editors" ;;
     app/*) echo "platform keys tui config editors editors/cw_characters editors/global_options editors/contest_program app" ;;
     tools/*)
-      echo "platform platform/tty keys tui config editors editors/cw_characters editors/global_options editors/contest_program $(dirname "$1")" ;;
+      echo "platform platform/tty keys tui config editors editors/cw_characters editors/global_options editors/contest_program $(echo "$1" | cut -d/ -f1-2)" ;;
     *) echo "*" ;;
   esac
 }

@@ -102,8 +102,9 @@ const char* convert(Writer& writer, const char* at, va_list& arguments) {
         append_converted(writer, spec, star_values, star_count, va_arg(arguments, unsigned));
       break;
     case 'c':
+      // wint_t is narrower than int on Windows, so it arrives promoted.
       if (is_long)
-        append_converted(writer, spec, star_values, star_count, va_arg(arguments, wint_t));
+        append_converted(writer, spec, star_values, star_count, static_cast<wint_t>(va_arg(arguments, int)));
       else
         append_converted(writer, spec, star_values, star_count, va_arg(arguments, int));
       break;
