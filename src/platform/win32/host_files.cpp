@@ -31,6 +31,19 @@ bool not_found(DWORD error) {
   return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_INVALID_NAME;
 }
 
+// The devices that DOS and Windows find under these names, with any
+// extension: "NUL.TGM" is no file.
+bool is_device_name(std::string_view name) {
+  std::string base(name.substr(0, name.find('.')));
+  std::ranges::transform(base, base.begin(),
+                         [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+  constexpr std::string_view DEVICES[] = {"CON", "PRN", "AUX", "NUL", "CLOCK$", "CONIN$", "CONOUT$"};
+  if (std::ranges::find(DEVICES, std::string_view(base)) != std::end(DEVICES)) return true;
+  const bool numbered_port =
+      base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) && base[3] >= '0' && base[3] <= '9';
+  return numbered_port;
+}
+
 class Handle {
  public:
   explicit Handle(HANDLE handle) : handle_(handle) {}
@@ -148,10 +161,11 @@ WriteResult write_named_file(const std::wstring& target, std::span<const std::by
 
 }  // namespace
 
-// Not a path, and none of the names Windows would quietly turn into
-// another (a trailing point or blank is dropped).
+// Not a path, no device, and none of the names Windows would quietly turn
+// into another (a trailing point or blank is dropped).
 bool is_plain_name(std::string_view name) {
   if (name.empty() || name == "." || name == ".." || name.back() == '.' || name.back() == ' ') return false;
+  if (is_device_name(name)) return false;
   return std::ranges::none_of(name, [](char c) {
     return static_cast<unsigned char>(c) < 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
   });
@@ -208,8 +222,18 @@ WriteResult replace(const std::string& host, std::span<const std::byte> content)
   const std::wstring target = wide(host);
   // A file that could not be opened for writing (read-only, or refused to
   // this user) is not replaced either, although its folder would allow it.
-  if (!open_existing(target, GENERIC_WRITE).valid()) return WriteResult::cannot_create;
-  return write_named_file(target, content, true);
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) != 0 ||
+      !open_existing(target, GENERIC_WRITE).valid()) {
+    return WriteResult::cannot_create;
+  }
+  const WriteResult result = write_named_file(target, content, true);
+  // What ReplaceFileW keeps on Windows, a host of another kind (wine) or the
+  // replacing move may not.
+  if (result == WriteResult::written && GetFileAttributesW(target.c_str()) != attributes) {
+    SetFileAttributesW(target.c_str(), attributes);
+  }
+  return result;
 }
 
 WriteResult create(const std::string& name, std::span<const std::byte> content) {

@@ -58,8 +58,13 @@ std::optional<KeyCode> dos_key_of(const KEY_EVENT_RECORD& event) {
   const wchar_t character = event.uChar.UnicodeChar;
   // Alt held while digits are typed on the keypad composes a character,
   // which comes with the release of Alt.
+  // Print Screen reaches programs only as a release, as Windows takes the
+  // press for itself.
   if (!event.bKeyDown) {
     if (event.wVirtualKeyCode == VK_MENU && character != 0) return character_key(character);
+    if (event.wVirtualKeyCode == VK_SNAPSHOT && modifiers_of(event.dwControlKeyState).ctrl) {
+      return extended_key_code(scan::CTRL_PRINT_SCREEN);
+    }
     return std::nullopt;
   }
   const WORD virtual_key = event.wVirtualKeyCode;
