@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, only those that are missing.
-# Usage: scripts/bootstrap.sh build|test|fuzz
+# Usage: scripts/bootstrap.sh build|test|fuzz|windows|test-windows
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build make pkg-config libncurses-dev nlohmann-json3-dev libcli11-dev)
@@ -8,11 +8,17 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev)
 # clang with libFuzzer and the sanitizers' runtimes, and llvm-profdata and
 # llvm-cov for the coverage report.
 fuzz_packages=(clang libclang-rt-14-dev llvm)
+# The cross compiler for Windows (with its C compiler, for GoogleTest);
+# GoogleTest's sources and wine for the tests of the Windows build.
+windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix)
+windows_test_packages=(googletest wine wine64)
 
 wanted=("${build_packages[@]}")
 case "${1:-build}" in
   test) wanted+=("${test_packages[@]}") ;;
   fuzz) wanted+=("${fuzz_packages[@]}") ;;
+  windows) wanted+=("${windows_packages[@]}") ;;
+  test-windows) wanted+=("${windows_packages[@]}" "${windows_test_packages[@]}" "${test_packages[@]}") ;;
 esac
 
 missing=()

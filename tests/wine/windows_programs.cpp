@@ -16,9 +16,15 @@ std::string windows_program(const std::string& name) {
   return std::string(build) + "/" + name;
 }
 
+// wine keeps what it makes for the desktop (menu entries, caches) in the
+// home folder, which the pinned environment puts into the run's folder:
+// the prefix serves as home instead, and no menu entries are made.
 std::vector<std::string> wine_environment() {
-  std::vector<std::string> environment{"WINEDEBUG=-all"};
-  if (const char* prefix = std::getenv("WINEPREFIX")) environment.push_back(std::string("WINEPREFIX=") + prefix);
+  std::vector<std::string> environment{"WINEDEBUG=-all", "WINEDLLOVERRIDES=winemenubuilder.exe=d"};
+  if (const char* prefix = std::getenv("WINEPREFIX")) {
+    environment.push_back(std::string("WINEPREFIX=") + prefix);
+    environment.push_back(std::string("HOME=") + prefix);
+  }
   return environment;
 }
 

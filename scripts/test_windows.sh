@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The Windows build's tests under wine: the cross-compiled test programs
+# through CTest in the Windows build folder, then keytune.exe and
+# tgmtool.exe driven from the Linux test build (keytune_wine_e2e).
+# Usage: scripts/test_windows.sh WINDOWS_BUILD LINUX_TEST_BUILD
+set -euo pipefail
+windows_build=$(realpath "$1")
+linux_build=$(realpath "$2")
+
+# A wine prefix of the build's own, made once (it takes a few seconds), so
+# that nothing of a user's wine setup plays a part.
+export WINEPREFIX="$windows_build/wine-prefix"
+export WINEDEBUG=-all
+export LC_ALL=C.UTF-8
+unset DISPLAY WAYLAND_DISPLAY
+mkdir -p "$WINEPREFIX"
+# One wine server for the whole run, so that no program pays for its start.
+wineserver --persistent
+trap 'wineserver --kill || true' EXIT
+if [ ! -f "$WINEPREFIX/keytune-prefix-made" ]; then
+  echo "Making the wine prefix $WINEPREFIX"
+  wineboot --init >/dev/null 2>&1
+  touch "$WINEPREFIX/keytune-prefix-made"
+fi
+
+ctest --test-dir "$windows_build" --output-on-failure
+KEYTUNE_WINDOWS_BUILD="$windows_build" "$linux_build/tests/keytune_wine_e2e"
