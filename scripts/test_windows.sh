@@ -14,14 +14,20 @@ export WINEDEBUG=-all
 export LC_ALL=C.UTF-8
 unset DISPLAY WAYLAND_DISPLAY
 mkdir -p "$WINEPREFIX"
-# One wine server for the whole run, so that no program pays for its start.
-wineserver --persistent
-trap 'wineserver --kill || true' EXIT
 if [ ! -f "$WINEPREFIX/keytune-prefix-made" ]; then
   echo "Making the wine prefix $WINEPREFIX"
   wineboot --init >/dev/null 2>&1
+  # wine goes on setting a new prefix up for a while, and its console host
+  # reads no keys meanwhile: the prefix is ready once its server has ended.
+  wineserver --kill
   touch "$WINEPREFIX/keytune-prefix-made"
 fi
+# One wine server for the whole run, so that no program pays for its start,
+# and wine's own services started with it, quietly: a service started by a
+# test program would keep its output open, and CTest waiting for its end.
+wineserver --persistent
+trap 'wineserver --kill || true' EXIT
+wineboot </dev/null >/dev/null 2>&1
 
 ctest --test-dir "$windows_build" --output-on-failure
 KEYTUNE_WINDOWS_BUILD="$windows_build" "$linux_build/tests/keytune_wine_e2e"

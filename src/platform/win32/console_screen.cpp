@@ -94,7 +94,8 @@ void ConsoleScreen::show_size_message(int columns, int rows) {
   const std::string message = size_message(columns, rows);
   const std::wstring text(message.begin(), message.end());
   WriteConsoleOutputCharacterW(buffer_, text.data(), static_cast<DWORD>(text.size()), COORD{0, 0}, &done);
-  SetConsoleCursorPosition(buffer_, COORD{static_cast<SHORT>(std::min<std::size_t>(text.size(), columns - 1)), 0});
+  const int end_of_text = std::min(static_cast<int>(text.size()), std::max(columns - 1, 0));
+  SetConsoleCursorPosition(buffer_, COORD{static_cast<SHORT>(end_of_text), 0});
   shown_valid_ = false;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/win32/console_session.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <stdexcept>
@@ -66,19 +67,22 @@ void on_abort(int signal) {
   std::raise(signal);
 }
 
-// The program's buffer shows exactly the 80x25 screen. A console host
-// that keeps its buffers as large as its window (Windows Terminal) may
-// refuse; the screen is then drawn in the top-left corner.
+// The program's buffer shows exactly the 80x25 screen, in a window of that
+// size where the display has room for it. A console host that keeps its
+// buffers as large as its window (Windows Terminal) may refuse; the screen
+// is then drawn in the top-left corner.
 void fit_to_screen(HANDLE buffer) {
   CONSOLE_SCREEN_BUFFER_INFO info{};
   if (!GetConsoleScreenBufferInfo(buffer, &info)) return;
   const SHORT width = static_cast<SHORT>(info.srWindow.Right - info.srWindow.Left + 1);
   const SHORT height = static_cast<SHORT>(info.srWindow.Bottom - info.srWindow.Top + 1);
   // The window may never be larger than its buffer.
-  const SMALL_RECT window{0, 0, static_cast<SHORT>(std::min<SHORT>(width, SCREEN_COLUMNS) - 1),
+  const SMALL_RECT within{0, 0, static_cast<SHORT>(std::min<SHORT>(width, SCREEN_COLUMNS) - 1),
                           static_cast<SHORT>(std::min<SHORT>(height, SCREEN_ROWS) - 1)};
-  SetConsoleWindowInfo(buffer, TRUE, &window);
+  SetConsoleWindowInfo(buffer, TRUE, &within);
   SetConsoleScreenBufferSize(buffer, COORD{SCREEN_COLUMNS, SCREEN_ROWS});
+  const SMALL_RECT whole{0, 0, SCREEN_COLUMNS - 1, SCREEN_ROWS - 1};
+  SetConsoleWindowInfo(buffer, TRUE, &whole);
 }
 
 }  // namespace

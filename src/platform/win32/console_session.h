@@ -3,7 +3,7 @@
 // made the active one, and key events read raw (Ctrl-C is a key, not a
 // signal). The user's buffer, its size and the input modes come back on
 // every way out: the end, an exit with a code, a console control event
-// (Ctrl-Break, the window closed, logoff, shutdown) and a crash.
+// (Ctrl-Break, the window closed, shutdown) and a crash.
 #include "platform/win32/windows_api.h"
 
 namespace keytune {

@@ -1,6 +1,8 @@
 #include "platform/win32/console_terminal.h"
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "platform/win32/key_event.h"
 
@@ -11,6 +13,7 @@ constexpr unsigned MONOCHROME_TEXT_MODE = 7;
 constexpr unsigned COLOUR_TEXT_MODE = 3;
 // The console went away under us.
 constexpr int CONSOLE_LOST_EXIT_CODE = 1;
+constexpr DWORD SIZE_CHECK_MS = 250;
 
 void write_to(HANDLE output, std::string_view text) {
   DWORD written = 0;
@@ -84,6 +87,12 @@ KeyCode ConsoleTerminal::wait_key() {
       continue;
     }
     flush();
+    // The classic console reports a change of its buffer's size, not of its
+    // window's: while the window is too small, its size is looked at often.
+    if (too_small_ && WaitForSingleObject(session_.input(), SIZE_CHECK_MS) == WAIT_TIMEOUT) {
+      check_size();
+      continue;
+    }
     take_events();
   }
 }
