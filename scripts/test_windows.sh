@@ -25,7 +25,8 @@ fi
 # One wine server for the whole run, so that no program pays for its start,
 # and wine's own services started with it, quietly: a service started by a
 # test program would keep its output open, and CTest waiting for its end.
-wineserver --persistent
+# One may run already, from an earlier run or a session in the same prefix.
+wineserver --persistent 2>/dev/null || true
 trap 'wineserver --kill || true' EXIT
 wineboot </dev/null >/dev/null 2>&1
 

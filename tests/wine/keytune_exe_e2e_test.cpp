@@ -87,6 +87,22 @@ TEST(KeytuneExeTest, FirstRunThenTheMenuInBothSchemesThenEscOut) {
   EXPECT_TRUE(holds_exactly(terminal.directory(), default_option_files()));
 }
 
+// The start-up check's own exit status comes through wine, with the
+// folder as it was.
+TEST(KeytuneExeTest, DecliningToRecreateAShortUsercfgEndsWithStatus10) {
+  const FolderFiles folder{{"USERCFG.TGM", resized(default_global_options_image(), 644)},
+                           {"CT.TGM", default_contest_program_image()}};
+  PtyTerminal terminal(keytune_exe_options(folder));
+  ASSERT_TRUE(
+      wait_for_text(terminal, "Do you want to recreate the file using the default values? [Y/n]", START_PATIENCE));
+  ASSERT_TRUE(wait_for_raw_input(terminal));
+  terminal.send("n");
+  ASSERT_TRUE(wait_for_text(terminal, "Press any key to continue"));
+  terminal.send("x");
+  expect_ended_with(terminal, 10);
+  EXPECT_TRUE(holds_exactly(terminal.directory(), folder));
+}
+
 // NO_COLOR: the monochrome video mode, so the monochrome scheme, and no
 // colour in either scheme.
 TEST(KeytuneExeTest, WithoutColourEveryCellIsGreyOnBlack) {

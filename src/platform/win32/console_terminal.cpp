@@ -34,9 +34,14 @@ ConsoleTerminal::ConsoleTerminal(HANDLE input, HANDLE output, bool colour)
 
 void ConsoleTerminal::check_size() {
   const COORD size = session_.window_size();
+  const bool was_too_small = too_small_;
   too_small_ = size.X < SCREEN_COLUMNS || size.Y < SCREEN_ROWS;
   if (too_small_) {
-    screen_.show_size_message(size.X, size.Y);
+    // The message stays as it is while the size does.
+    if (!was_too_small || size.X != message_size_.X || size.Y != message_size_.Y) {
+      screen_.show_size_message(size.X, size.Y);
+      message_size_ = size;
+    }
   } else {
     // The host may have cleared or moved what was shown.
     screen_.invalidate();
@@ -105,6 +110,15 @@ void ConsoleTerminal::delay(unsigned milliseconds) {
   if (tone_hz_ != 0) Beep(tone_hz_, milliseconds);
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
   if (left.count() > 0) Sleep(static_cast<DWORD>(left.count()));
+}
+
+// The last frame goes to the program's buffer too: a console host that
+// does not repaint the user's buffer when it becomes active again (wine's,
+// on a terminal) then leaves that frame, as a terminal without an
+// alternate screen does on Linux.
+void ConsoleTerminal::finish() {
+  flush();
+  session_.restore();
 }
 
 void ConsoleTerminal::exit_process(int code) {

@@ -26,7 +26,7 @@ class ConsoleTerminal : public HostTerminal {
   unsigned video_mode() override { return video_mode_; }
   void write_standard_output(std::string_view text) override { standard_output_ += text; }
   [[noreturn]] void exit_process(int code) override;
-  void finish() override { session_.restore(); }
+  void finish() override;
 
  private:
   // Shows the last frame presented, if the console does not show it yet.
@@ -39,6 +39,7 @@ class ConsoleTerminal : public HostTerminal {
   ConsoleScreen screen_;
   unsigned video_mode_;
   bool too_small_ = false;
+  COORD message_size_{};  // the size the size message names
   std::deque<KeyCode> keys_;
   TextMemory last_cells_{};
   int last_cursor_column_ = 0;
