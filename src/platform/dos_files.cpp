@@ -1,14 +1,13 @@
 #include "platform/dos_files.h"
 
 #include <algorithm>
-#include <map>
 #include <optional>
+#include <ranges>
+#include <utility>
 
 #include "platform/host_files.h"
 
 namespace keytune {
-
-FileFaults file_faults;
 
 namespace {
 
@@ -41,6 +40,22 @@ bool opens_before(std::string_view candidate, std::string_view current, std::str
   return current != wanted && (candidate == wanted || candidate < current);
 }
 
+template <typename Spellings>
+std::optional<std::string_view> first_to_open(const Spellings& spellings, std::string_view wanted) {
+  std::optional<std::string_view> found;
+  for (std::string_view spelling : spellings) {
+    if (!found || opens_before(spelling, *found, wanted)) found = spelling;
+  }
+  return found;
+}
+
+// The order of names to DOS, so that all spellings of a name lie together.
+bool case_blind_less(std::string_view a, std::string_view b) {
+  return std::ranges::lexicographical_compare(a, b, [](char x, char y) {
+    return static_cast<unsigned char>(upper_ascii(x)) < static_cast<unsigned char>(upper_ascii(y));
+  });
+}
+
 struct HostLookup {
   std::optional<std::string> found;  // the host spelling of the name
   bool complete = false;             // the whole directory was read, so nothing found means none
@@ -60,9 +75,11 @@ HostLookup look_up(std::string_view name) {
 // searched but not listed, only the name's own spelling can be found. The
 // exact spelling always wins, so it needs no search of the folder, which
 // keeps a folder of many files quick to list.
+bool exists_as_spelt(const std::string& name) { return host_files::entry(name) == host_files::Entry::present; }
+
 std::string host_name(std::string_view name) {
   const std::string exact(name);
-  if (host_files::entry(exact) == host_files::Entry::present) return exact;
+  if (exists_as_spelt(exact)) return exact;
   return look_up(name).found.value_or(exact);
 }
 
@@ -71,11 +88,44 @@ bool matches(std::string_view dos_name, std::string_view pattern) {
   return dos_name == pattern;
 }
 
+// Reads the prefix of the host file, which a DOS name stands for.
+ReadResult read_host_prefix(const std::string& host, std::span<std::byte> destination) {
+  return host_files::read_prefix(host, destination);
+}
+
 }  // namespace
+
+const std::vector<std::string>& FolderIndex::names() {
+  if (!read_) {
+    // A folder that cannot be read to its end gives what could be read.
+    host_files::for_each_name([&](std::string_view entry) { names_.emplace_back(entry); });
+    std::ranges::sort(names_, case_blind_less);
+    read_ = true;
+  }
+  return names_;
+}
+
+std::optional<std::string_view> FolderIndex::spelling_of(std::string_view name) {
+  const auto [first, last] = std::ranges::equal_range(names(), name, case_blind_less);
+  return first_to_open(std::ranges::subrange(first, last), name);
+}
 
 ReadResult read_file_prefix(std::string_view name, std::span<std::byte> destination) {
   if (!host_files::is_plain_name(name)) return ReadResult::no_file;
-  return host_files::read_prefix(host_name(name), destination);
+  return read_host_prefix(host_name(name), destination);
+}
+
+ReadResult read_file_prefix(std::string_view name, std::span<std::byte> destination, FolderIndex& folder) {
+  if (!host_files::is_plain_name(name)) return ReadResult::no_file;
+  const std::string exact(name);
+  if (exists_as_spelt(exact)) return read_host_prefix(exact, destination);
+  if (const std::optional<std::string_view> spelling = folder.spelling_of(name)) {
+    const ReadResult result = read_host_prefix(std::string(*spelling), destination);
+    if (result != ReadResult::no_file) return result;
+  }
+  // Not among the names read, or gone since: looked for in the folder
+  // itself, as without an index, so that another spelling still opens.
+  return read_host_prefix(host_name(name), destination);
 }
 
 WriteResult replace_file(std::string_view name, std::span<const std::byte> content) {
@@ -98,9 +148,7 @@ WriteResult create_file(std::string_view name, std::span<const std::byte> conten
   return host_files::create(std::string(name), content);
 }
 
-bool file_exists(std::string_view name) {
-  return host_files::is_plain_name(name) && host_files::entry(host_name(name)) == host_files::Entry::present;
-}
+bool file_exists(std::string_view name) { return host_files::is_plain_name(name) && exists_as_spelt(host_name(name)); }
 
 bool is_dos_file_name(std::string_view name) { return is_dos_name(name); }
 
@@ -109,18 +157,26 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
 }
 
 std::vector<std::string> find_files(std::string_view pattern) {
+  FolderIndex folder;
+  return find_files(pattern, folder);
+}
+
+std::vector<std::string> find_files(std::string_view pattern, FolderIndex& folder) {
   const std::string wanted = upper_ascii(pattern);
-  std::map<std::string, std::string> host_of;  // DOS name -> the host file it opens
-  host_files::for_each_name([&](std::string_view entry) {
-    if (!is_dos_name(entry)) return;
-    const std::string dos_name = upper_ascii(entry);
-    if (!matches(dos_name, wanted)) return;
-    const auto [known, inserted] = host_of.try_emplace(dos_name, entry);
-    if (!inserted && opens_before(entry, known->second, dos_name)) known->second = entry;
-  });
+  const std::vector<std::string>& names = folder.names();
   std::vector<std::string> found;
-  for (const auto& [dos_name, host] : host_of) {
-    if (host_files::is_listed_file(host)) found.push_back(dos_name);
+  for (auto spellings = names.begin(); spellings != names.end();) {
+    const auto end = std::find_if(spellings + 1, names.end(),
+                                  [&](const std::string& name) { return case_blind_less(*spellings, name); });
+    // The spellings of one name are all DOS names or none.
+    if (is_dos_name(*spellings)) {
+      std::string dos_name = upper_ascii(*spellings);
+      if (matches(dos_name, wanted) &&
+          host_files::is_listed_file(std::string(*first_to_open(std::ranges::subrange(spellings, end), dos_name)))) {
+        found.push_back(std::move(dos_name));
+      }
+    }
+    spellings = end;
   }
   return found;
 }

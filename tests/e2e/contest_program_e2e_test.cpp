@@ -48,14 +48,28 @@ class ContestProgramE2eTest : public KeytuneMenuTest {
   std::string file(const std::string& name) const { return read_folder_file(terminal_.directory(), name); }
 };
 
-TEST_F(ContestProgramE2eTest, StaleDefaultCwSettingsAskAndYesWritesTheRecord) {
+// The files of a first run: CT.TGM changed and saved, then opened again and
+// left at once, asks nothing, although USERCFG.TGM was never saved.
+TEST_F(ContestProgramE2eTest, ASecondVisitAfterASaveAsksNothing) {
   terminal_.send(keys::ENTER);
   ASSERT_TRUE(wait_for_text(terminal_, "(stored in CT.TGM):"));
+  for (int i = 0; i < 10; ++i) terminal_.send(keys::DOWN);
+  terminal_.send(keys::ENTER);
+  ASSERT_TRUE(wait_for_text(terminal_, "Test that a contest-program is loaded = NO"));
   press_keys(terminal_, {keys::ESC});
   ASSERT_TRUE(wait_for_text(terminal_, "Save changes in file CT.TGM? [Y/n]"));
   terminal_.send("y");
   ASSERT_TRUE(wait_for_text(terminal_, "Select the contest-program for which to configure:"));
-  EXPECT_EQ(file("CT.TGM"), image_string(saved_default_program()));
+  ContestProgramConfig changed = saved_default_program();
+  changed.test_program_loaded = 0;
+  EXPECT_EQ(file("CT.TGM"), image_string(changed));
+
+  terminal_.send(keys::ENTER);
+  ASSERT_TRUE(wait_for_text(terminal_, "(stored in CT.TGM):"));
+  press_keys(terminal_, {keys::ESC});
+  // A question would stand over the editor and keep the list from showing.
+  ASSERT_TRUE(wait_for_text(terminal_, "Select the contest-program for which to configure:"));
+  EXPECT_EQ(file("CT.TGM"), image_string(changed));
 }
 
 TEST_F(ContestProgramE2eTest, ANewProgramIsSavedUnderItsDosNameAndListedAtOnce) {

@@ -15,6 +15,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/platform_state.h"
+
 namespace keytune::host_files {
 namespace {
 
@@ -35,7 +37,7 @@ bool take_over_owner_and_mode(int fd, const struct stat& replaced) {
 }
 
 bool write_all(int fd, std::span<const std::byte> content) {
-  const long limit = file_faults.fail_write_after_bytes;
+  const long limit = platform_state.file_faults.fail_write_after_bytes;
   const bool cut = limit >= 0 && static_cast<std::size_t>(limit) < content.size();
   const std::span<const std::byte> allowed = cut ? content.first(static_cast<std::size_t>(limit)) : content;
   std::size_t done = 0;
@@ -50,7 +52,7 @@ bool write_all(int fd, std::span<const std::byte> content) {
 
 // Gives the written file the name only while nothing else has it.
 WriteResult name_new_file(const std::string& temporary, const std::string& target) {
-  if (!file_faults.noreplace_rename_unsupported) {
+  if (!platform_state.file_faults.noreplace_rename_unsupported) {
     if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
       return WriteResult::written;
     }
@@ -81,7 +83,7 @@ void flush_folder(const std::filesystem::path& folder) {
 // nothing has the name yet. Any failure removes the temporary file.
 WriteResult write_named_file(const std::filesystem::path& folder, const std::string& name,
                              std::span<const std::byte> content, const struct stat* replaced) {
-  if (file_faults.fail_create) return WriteResult::cannot_create;
+  if (platform_state.file_faults.fail_create) return WriteResult::cannot_create;
   // A dot-file, so that no directory search shows it while it exists.
   std::string temporary = (folder / ".keytune-XXXXXX").string();
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
@@ -91,11 +93,11 @@ WriteResult write_named_file(const std::filesystem::path& folder, const std::str
     unlink(temporary.c_str());
     return WriteResult::cannot_create;
   }
-  const bool flushed = write_all(fd, content) && !file_faults.fail_sync && fsync(fd) == 0;
+  const bool flushed = write_all(fd, content) && !platform_state.file_faults.fail_sync && fsync(fd) == 0;
   const bool closed = close(fd) == 0;
   WriteResult result = WriteResult::cannot_write;
-  if (flushed && closed && !file_faults.fail_rename) {
-    if (file_faults.before_naming) file_faults.before_naming();
+  if (flushed && closed && !platform_state.file_faults.fail_rename) {
+    if (platform_state.file_faults.before_naming) platform_state.file_faults.before_naming();
     const std::string target = (folder / name).string();
     if (!replaced) {
       result = name_new_file(temporary, target);

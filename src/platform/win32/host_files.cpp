@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/platform_state.h"
 #include "platform/win32/windows_api.h"
 
 namespace keytune::host_files {
@@ -83,7 +84,7 @@ Handle open_existing(const std::wstring& name, DWORD access) {
 }
 
 bool write_all(HANDLE file, std::span<const std::byte> content) {
-  const long limit = file_faults.fail_write_after_bytes;
+  const long limit = platform_state.file_faults.fail_write_after_bytes;
   const bool cut = limit >= 0 && static_cast<std::size_t>(limit) < content.size();
   const std::span<const std::byte> allowed = cut ? content.first(static_cast<std::size_t>(limit)) : content;
   std::size_t done = 0;
@@ -144,15 +145,15 @@ WriteResult put_in_place(const std::wstring& temporary, const std::wstring& targ
 // flushed, and gives it the name: over the existing file, or where nothing
 // has the name yet. Any failure removes the temporary file.
 WriteResult write_named_file(const std::wstring& target, std::span<const std::byte> content, bool replacing) {
-  if (file_faults.fail_create) return WriteResult::cannot_create;
+  if (platform_state.file_faults.fail_create) return WriteResult::cannot_create;
   std::optional<Temporary> temporary = create_temporary();
   if (!temporary) return WriteResult::cannot_create;
-  const bool flushed =
-      write_all(temporary->file.get(), content) && !file_faults.fail_sync && FlushFileBuffers(temporary->file.get());
+  const bool flushed = write_all(temporary->file.get(), content) && !platform_state.file_faults.fail_sync &&
+                       FlushFileBuffers(temporary->file.get());
   const bool closed = temporary->file.close();
   WriteResult result = WriteResult::cannot_write;
-  if (flushed && closed && !file_faults.fail_rename) {
-    if (file_faults.before_naming) file_faults.before_naming();
+  if (flushed && closed && !platform_state.file_faults.fail_rename) {
+    if (platform_state.file_faults.before_naming) platform_state.file_faults.before_naming();
     result = replacing ? put_in_place(temporary->name, target) : name_new_file(temporary->name, target);
   }
   if (result != WriteResult::written) DeleteFileW(temporary->name.c_str());

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform_state.h"
 #include "platform/win32/windows_api.h"
 #include "support/scratch_directory.h"
 
@@ -20,8 +21,8 @@ namespace {
 
 class WindowsDosFiles : public ::testing::Test {
  protected:
-  void SetUp() override { file_faults = FileFaults{}; }
-  void TearDown() override { file_faults = FileFaults{}; }
+  void SetUp() override { platform_state.file_faults = FileFaults{}; }
+  void TearDown() override { platform_state.file_faults = FileFaults{}; }
 
  private:
   testing::ScratchDirectory scratch_;
@@ -55,7 +56,7 @@ TEST_F(WindowsDosFiles, NeverCreatesOverAFileOfTheNameInAnySpelling) {
 // Another program creates the file while ours is being written: the
 // temporary file does not take its name, and goes.
 TEST_F(WindowsDosFiles, NeverCreatesOverAFileThatAppearsMeanwhile) {
-  file_faults.before_naming = [] { testing::write_file("CT.TGM", "theirs"); };
+  platform_state.file_faults.before_naming = [] { testing::write_file("CT.TGM", "theirs"); };
   EXPECT_EQ(create_file("CT.TGM", bytes("mine")), WriteResult::cannot_create);
   EXPECT_EQ(testing::read_file("CT.TGM"), "theirs");
   EXPECT_EQ(entries(), std::set<std::string>{"CT.TGM"});
@@ -113,10 +114,10 @@ class InjectedFault : public WindowsDosFiles, public ::testing::WithParamInterfa
 
 TEST_P(InjectedFault, LeavesTheOldFileAsItWasAndNoTemporaryFile) {
   testing::write_file("CT.TGM", "old");
-  file_faults = GetParam().faults;
+  platform_state.file_faults = GetParam().faults;
   EXPECT_EQ(replace_file("CT.TGM", bytes("a longer new record")), WriteResult::cannot_write);
   EXPECT_EQ(create_file("NEW.TGM", bytes("a new record")), WriteResult::cannot_write);
-  file_faults = FileFaults{};
+  platform_state.file_faults = FileFaults{};
   EXPECT_EQ(testing::read_file("CT.TGM"), "old");
   EXPECT_EQ(entries(), std::set<std::string>{"CT.TGM"});
 }
