@@ -31,13 +31,10 @@ target_compile_definitions(keytune_test_support PRIVATE KEYTUNE_GOLDEN_DIR="${go
 file(GLOB_RECURSE unit_sources CONFIGURE_DEPENDS
   platform/*_test.cpp tui/*_test.cpp keys/*_test.cpp config/*_test.cpp editors/*_test.cpp app/*_test.cpp support/*_test.cpp)
 # These check POSIX file modes, owners, links and FIFOs, or run as another
-# user (platform/win32/dos_files_test.cpp checks the Windows file layer);
-# the formatter's test compares with the printf of a C library whose long
-# has 64 bits.
+# user (platform/win32/dos_files_test.cpp checks the Windows file layer).
 list(REMOVE_ITEM unit_sources
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/dos_files_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/tui/print_format_test.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/config/file_store_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/editors/record_files_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/editors/contest_program/selection_list_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/app/start_up_check_test.cpp)
 add_executable(keytune_tests ${unit_sources})
