@@ -85,6 +85,9 @@ TEST(KeytuneExeTest, FirstRunThenTheMenuInBothSchemesThenEscOut) {
   press_keys(terminal, {keys::ESC});
   expect_ended_with(terminal, 0);
   EXPECT_TRUE(holds_exactly(terminal.directory(), default_option_files()));
+  // wine's console host keeps the last frame on the terminal: the screen
+  // cleared to grey on black, as the program leaves it.
+  EXPECT_TRUE(shows_plain_blank_screen(terminal));
 }
 
 // The start-up check's own exit status comes through wine, with the
