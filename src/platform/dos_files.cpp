@@ -150,6 +150,11 @@ WriteResult create_file(std::string_view name, std::span<const std::byte> conten
 
 bool file_exists(std::string_view name) { return host_files::is_plain_name(name) && exists_as_spelt(host_name(name)); }
 
+std::optional<FileStamp> file_stamp(std::string_view name) {
+  if (!host_files::is_plain_name(name)) return std::nullopt;
+  return host_files::stamp(host_name(name));
+}
+
 bool is_dos_file_name(std::string_view name) { return is_dos_name(name); }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {

@@ -5,6 +5,7 @@
 // looked up without regard to case.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,9 @@ Entry entry(const std::string& host);
 // An entry a DOS directory search shows: a regular file that is neither
 // hidden nor a system file.
 bool is_listed_file(const std::string& host);
+
+// As file_stamp, of an entry whose name is looked up.
+std::optional<FileStamp> stamp(const std::string& host);
 
 // As read_file_prefix, of an entry whose name is looked up.
 ReadResult read_prefix(const std::string& host, std::span<std::byte> destination);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/file_store.h"
+#include "config/record_image.h"
 #include "editors/contest_program/item_actions.h"
 #include "editors/contest_program/option_list.h"
 #include "editors/editors_state.h"
@@ -39,6 +40,7 @@ bool open_record(const FileNameSlot& slot) {
   } else if (!load_contest_program(slot.data(), as_read)) {
     return false;
   }
+  editors_state.contest_program_editor.stamp_as_read = is_new(slot) ? std::nullopt : file_stamp(slot.data());
   working() = as_read;
   // DEFAULT CW settings are a copy of the global ones, taken afresh into
   // the working copy; the file's copy is refreshed by the next save.
@@ -150,9 +152,15 @@ class ContestProgramScreen : public ListScreen {
       case Answer::CANCELLED: return ListStep::NOTHING_CHANGED;
       case Answer::YES: break;
     }
-    const bool back_to_the_list =
-        is_new(slot_) ? save_as_new_file(slot_) : save_contest_program(slot_.data(), working());
-    return back_to_the_list ? ListStep::LEAVE : ListStep::NOTHING_CHANGED;
+    if (is_new(slot_)) return save_as_new_file(slot_) ? ListStep::LEAVE : ListStep::NOTHING_CHANGED;
+    // Another program's bytes are not lost without a second yes; back in
+    // the editor the user may look, or leave without saving.
+    if (changed_since_read(slot_.data(), editors_state.contest_program_editor.stamp_as_read,
+                           image_bytes(editors_state.contest_program_as_read)) &&
+        !overwrite_changed_file(slot_.data())) {
+      return ListStep::NOTHING_CHANGED;
+    }
+    return save_contest_program(slot_.data(), working()) ? ListStep::LEAVE : ListStep::NOTHING_CHANGED;
   }
 
  private:

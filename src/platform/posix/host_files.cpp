@@ -152,6 +152,13 @@ bool is_listed_file(const std::string& host) {
   return stat(host.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+std::optional<FileStamp> stamp(const std::string& host) {
+  struct stat status {};
+  if (stat(host.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileStamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                   static_cast<std::uint64_t>(status.st_size)};
+}
+
 ReadResult read_prefix(const std::string& host, std::span<std::byte> destination) {
   // Checked before opening too, so that no device or FIFO is ever opened.
   struct stat status {};

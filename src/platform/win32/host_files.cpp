@@ -197,6 +197,20 @@ bool is_listed_file(const std::string& host) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & UNLISTED) == 0;
 }
 
+// The volume and the file's index on it name the file as a device and an
+// inode number do.
+std::optional<FileStamp> stamp(const std::string& host) {
+  const Handle file = open_existing(wide(host), 0);
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!file.valid() || !GetFileInformationByHandle(file.get(), &information) ||
+      (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return std::nullopt;
+  }
+  const auto joined = [](DWORD high, DWORD low) { return std::uint64_t{high} << 32 | low; };
+  return FileStamp{information.dwVolumeSerialNumber, joined(information.nFileIndexHigh, information.nFileIndexLow),
+                   joined(information.nFileSizeHigh, information.nFileSizeLow)};
+}
+
 ReadResult read_prefix(const std::string& host, std::span<std::byte> destination) {
   const std::wstring name = wide(host);
   const DWORD attributes = GetFileAttributesW(name.c_str());

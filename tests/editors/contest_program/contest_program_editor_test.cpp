@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include <cstdint>
 #include <cstdio>
@@ -281,6 +282,78 @@ INSTANTIATE_TEST_SUITE_P(Names, BadNameTest,
                                            BadNameCase{"global_options_with_extension", "UserCfg.xyz",
                                                        "USERCFG.TGM is the global options file!"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Another program changes CT.TGM while it is open: the save asks before
+// its bytes are lost; N and Esc go back to the editor with the edits.
+struct ChangedBehindCase {
+  const char* name;
+  void (*change)();  // what the other program does to CT.TGM
+  std::string_view answer;
+  bool written;
+};
+
+void PrintTo(const ChangedBehindCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string OTHER_PROGRAMS_BYTES(869, 'o');
+
+void replace_through_a_new_file() {
+  write_file("other.tmp", OTHER_PROGRAMS_BYTES);
+  std::filesystem::rename("other.tmp", "CT.TGM");
+}
+void write_in_place() { write_file("CT.TGM", OTHER_PROGRAMS_BYTES); }
+void remove_it() { std::filesystem::remove("CT.TGM"); }
+
+class ChangedBehindTest : public ContestProgramEditorTest, public ::testing::WithParamInterface<ChangedBehindCase> {};
+
+TEST_P(ChangedBehindTest, TheSaveAsksBeforeWritingOverIt) {
+  const ChangedBehindCase& c = GetParam();
+  down(10).press({"Enter"}).then([&] { c.change(); });
+  press({"Esc", "y"}).then([&] { EXPECT_TRUE(shows("File CT.TGM was changed by another program! Overwrite? [y/N]")); });
+  press({c.answer});
+  ContestProgramConfig expected = refreshed_default_program();
+  expected.test_program_loaded = 0;
+  if (c.written) {
+    EXPECT_TRUE(edit("CT.TGM"));
+    EXPECT_EQ(read_file("CT.TGM"), image_string(as_saved(expected)));
+    return;
+  }
+  EXPECT_FALSE(edit("CT.TGM")) << "back in the editor";
+  EXPECT_TRUE(shows("The contest-program specific options (stored in CT.TGM):"));
+  EXPECT_EQ(working().test_program_loaded, 0) << "the edit is kept";
+  const std::set<std::string> files = directory_entries();
+  if (files.contains("CT.TGM")) {
+    EXPECT_EQ(read_file("CT.TGM"), OTHER_PROGRAMS_BYTES);
+  } else {
+    EXPECT_EQ(files, (std::set<std::string>{"USERCFG.TGM"})) << "a removed file stays removed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedBehindTest,
+                         ::testing::Values(ChangedBehindCase{"ReplacedYes", replace_through_a_new_file, "y", true},
+                                           ChangedBehindCase{"ReplacedNo", replace_through_a_new_file, "n", false},
+                                           ChangedBehindCase{"ReplacedEsc", replace_through_a_new_file, "Esc", false},
+                                           ChangedBehindCase{"ReplacedEnterMeansNo", replace_through_a_new_file,
+                                                             "Enter", false},
+                                           ChangedBehindCase{"WrittenInPlaceYes", write_in_place, "Y", true},
+                                           ChangedBehindCase{"WrittenInPlaceNo", write_in_place, "N", false},
+                                           ChangedBehindCase{"RemovedYesRecreates", remove_it, "y", true},
+                                           ChangedBehindCase{"RemovedNo", remove_it, "n", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// After N the user may leave the editor without saving, and the other
+// program's bytes stay.
+TEST_F(ContestProgramEditorTest, AfterNoTheUserMayLeaveWithoutSaving) {
+  down(10).press({"Enter"}).then(replace_through_a_new_file);
+  press({"Esc", "y", "n", "Esc", "n"});
+  EXPECT_TRUE(edit("CT.TGM"));
+  EXPECT_EQ(read_file("CT.TGM"), OTHER_PROGRAMS_BYTES);
+}
+
+TEST_F(ContestProgramEditorTest, AFileNobodyTouchedIsSavedWithoutTheQuestion) {
+  down(10).press({"Enter", "Esc", "y"});
+  EXPECT_TRUE(edit("CT.TGM"));
+  EXPECT_FALSE(was_shown("changed by another program"));
+}
 
 TEST_F(ContestProgramEditorTest, AFailedSaveKeepsTheEditsToSaveAgain) {
   down(10).press({"Enter", "Esc", "y"});
