@@ -1,30 +1,36 @@
 // KEYTUNE: the option file editor for Tonegram, in a terminal.
-#include <unistd.h>
-
 #include <cstdio>
+#include <optional>
 #include <span>
+#include <variant>
 
 #include "app/program.h"
 #include "command_line.h"
+#include "platform/host_terminal.h"
 #include "platform/screen_presenter.h"
-#include "platform/tty/real_terminal.h"
-#include "platform/tty/terminal_caps.h"
 
 int main(int argc, char** argv) {
   std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
   if (!arguments.empty()) arguments = arguments.subspan(1);  // past the program's name
-  if (const auto answer = keytune::answer_command_line(arguments)) {
+  const auto request = keytune::read_command_line(arguments);
+  std::optional<keytune::CommandLineAnswer> answer;
+  if (const auto* given = std::get_if<keytune::CommandLineAnswer>(&request)) {
+    answer = *given;
+  } else if (const auto folder = std::get<keytune::RunIn>(request).folder) {
+    answer = keytune::enter_folder(*folder);
+  }
+  if (answer) {
     std::fwrite(answer->text.data(), 1, answer->text.size(), answer->to_standard_error ? stderr : stdout);
     return answer->exit_status;
   }
-  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+  const auto terminal = keytune::open_host_terminal();
+  if (!terminal) {
     std::fputs("keytune: standard input and output must be a terminal\n", stderr);
     return 2;
   }
-  keytune::RealTerminal terminal(keytune::probe_terminal());
-  keytune::attach_terminal(terminal);
+  keytune::attach_terminal(*terminal);
   keytune::run_program();
   keytune::present_screen();
-  terminal.finish();
+  terminal->finish();
   return 0;
 }

@@ -14,6 +14,7 @@ struct TextWindowState {
   std::uint8_t attribute = 0x07;
   int cursor_x = 1;  // 1-based, relative to the window
   int cursor_y = 1;
+  bool operator==(const TextWindowState&) const = default;
 };
 
 TextWindowState console_state();
@@ -28,7 +29,5 @@ void console_goto(int x, int y);
 // Absolute 0-based position of the cursor, for presenting the screen.
 int console_cursor_column();
 int console_cursor_row();
-// Back to the whole screen, attribute 7, cursor top-left.
-void console_reset();
 
 }  // namespace keytune

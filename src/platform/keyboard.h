@@ -6,7 +6,5 @@ namespace keytune {
 // A character code 1-255, or 0 for an extended key, whose scan code the
 // next call returns. Shows the current screen before it waits.
 int key_read();
-// Forgets a scan code still waiting to be read.
-void keyboard_reset();
 
 }  // namespace keytune

@@ -15,14 +15,15 @@
 #include "config/global_options.h"
 #include "config/record_image.h"
 #include "editors/contest_program/contest_program_editor.h"
-#include "editors/contest_program/option_lines.h"
+#include "editors/contest_program/option_list.h"
+#include "editors/editors_state.h"
 #include "editors/global_options/global_options_editor.h"
-#include "editors/global_options/option_lines.h"
-#include "editors/record_buffers.h"
+#include "editors/global_options/option_list.h"
 #include "support/editor_test.h"
 #include "support/record_bytes.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -59,7 +60,7 @@ class RandomRecordsTest : public EditorTest {
   // its list allows.
   static void expect_lines_within(int count, std::size_t longest) {
     for (int item = 0; item < count; ++item) {
-      const char* line = menu_items[static_cast<std::size_t>(item)];
+      const char* line = tui_state.menu_items[static_cast<std::size_t>(item)];
       const void* end = std::memchr(line, '\0', MENU_ITEM_LENGTH);
       ASSERT_NE(end, nullptr) << "line " << item;
       EXPECT_LE(std::strlen(line), longest) << "line " << item << ": " << line;
@@ -72,21 +73,21 @@ TEST_F(RandomRecordsTest, GlobalOptionsOfAnyBytesShowAndEdit) {
     std::mt19937 random(seed);
     const auto record = random_record<GlobalOptions>(random);
     write_file("USERCFG.TGM", image_bytes(record));
-    global_options_buffer = record;
-    screen_state.colour_flag = seed & 1;
+    editors_state.global_options_buffer = record;
+    tui_state.colour_flag = seed & 1;
     press_random_keys(random);
-    const int program_specific = static_cast<int>(seed % 3 == 0);
+    const OptionsMode mode = seed % 3 == 0 ? OptionsMode::PROGRAM_SPECIFIC : OptionsMode::GLOBAL;
     try {
-      run([&] { edit_global_options(program_specific, "RANDOM.TGM"); });
+      run([&] { edit_global_options(mode, "RANDOM.TGM"); });
     } catch (const ProcessExited& exit) {
       FAIL() << "seed " << seed << " ended the program with " << exit.code;
     }
-    format_global_options(-1, program_specific);
+    format_global_options(-1, mode);
     expect_lines_within(20, 60);
     terminal.press({"Esc", "Esc", "Esc", "Esc", "Esc"});  // drains what the script left
     reset_program_state();
     attach_terminal(terminal);
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
   }
 }
 
@@ -105,31 +106,23 @@ TEST_F(RandomRecordsTest, ContestProgramsOfAnyBytesShowAndEdit) {
     expect_lines_within(21, 78);
     reset_program_state();
     attach_terminal(terminal);
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
     put_default_files();
   }
 }
 
-// Nothing changed but what opening and saving change by design: DEFAULT
-// CW settings come from USERCFG.TGM, and the CW table is prepared.
-TEST_F(RandomRecordsTest, AnUnchangedRandomRecordIsSavedBackAsItWas) {
+// Opening refreshes DEFAULT CW settings from USERCFG.TGM, which is no change
+// of the user's: a record left at once asks nothing and stays as it was.
+TEST_F(RandomRecordsTest, AnUnchangedRandomRecordIsLeftAsItWas) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
     std::mt19937 random(seed);
     auto record = random_record<ContestProgramConfig>(random);
     if (seed % 2 == 0) record.program_options.cw_settings.cw_settings_default = 0;
     write_file("RANDOM.TGM", image_bytes(record));
     FileNameSlot slot{"RANDOM.TGM"};
-    press({"Esc", "y"});
+    press({"Esc"});
     EXPECT_TRUE(run([&] { edit_contest_program(slot); })) << "seed " << seed;
-
-    // Only a refreshed record differs from the file and asks to be saved.
-    ContestProgramConfig expected = record;
-    if (record.program_options.cw_settings.cw_settings_default != 0) {
-      expected.program_options.cw_settings = DEFAULT_GLOBAL_OPTIONS.cw_settings;
-      expected.program_options.cw_settings.cw_settings_default = 1;
-      normalise_cw_table(expected.program_options.cw_settings);
-    }
-    EXPECT_EQ(read_file("RANDOM.TGM"), image_string(expected)) << "seed " << seed;
+    EXPECT_EQ(read_file("RANDOM.TGM"), image_string(record)) << "seed " << seed;
   }
 }
 

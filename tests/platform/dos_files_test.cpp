@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/platform_state.h"
 #include "support/ordinary_user.h"
 #include "support/scratch_directory.h"
 
@@ -27,8 +28,8 @@ namespace fs = std::filesystem;
 // Each test runs in a fresh current directory of its own.
 class DosFiles : public ::testing::Test {
  protected:
-  void SetUp() override { file_faults = FileFaults{}; }
-  void TearDown() override { file_faults = FileFaults{}; }
+  void SetUp() override { platform_state.file_faults = FileFaults{}; }
+  void TearDown() override { platform_state.file_faults = FileFaults{}; }
 
  private:
   testing::ScratchDirectory scratch_;
@@ -259,7 +260,7 @@ class NewFile : public DosFilesWith<NewFileCase> {
  protected:
   void SetUp() override {
     DosFiles::SetUp();
-    file_faults.noreplace_rename_unsupported = GetParam().noreplace_rename_unsupported;
+    platform_state.file_faults.noreplace_rename_unsupported = GetParam().noreplace_rename_unsupported;
   }
 };
 
@@ -276,7 +277,7 @@ TEST_P(NewFile, IsCreatedAsAnOrdinaryCreateWould) {
 // Another program may make the file while the new one is being written;
 // the new one then takes its name only where nothing has it yet.
 TEST_P(NewFile, ThatAppearsMeanwhileIsNotReplaced) {
-  file_faults.before_naming = [] { testing::write_file("CT.TGM", "appeared"); };
+  platform_state.file_faults.before_naming = [] { testing::write_file("CT.TGM", "appeared"); };
   EXPECT_EQ(GetParam().write("CT.TGM", bytes("new")), WriteResult::cannot_create);
   EXPECT_EQ(testing::read_file("CT.TGM"), "appeared");
   EXPECT_EQ(testing::directory_entries(), std::set<std::string>{"CT.TGM"}) << "no temporary file is left";
@@ -468,7 +469,7 @@ TEST_P(InjectedFault, LeavesTheOldFileAsItWasAndNoTemporaryFile) {
     testing::write_file("ct.tgm", old_content);
     fs::permissions("ct.tgm", fs::perms(0640));
   }
-  file_faults = fault.faults;
+  platform_state.file_faults = fault.faults;
   const std::string new_content(869, 'n');
   EXPECT_EQ(replace_file("CT.TGM", bytes(new_content)), fault.result);
   if (file_exists) {

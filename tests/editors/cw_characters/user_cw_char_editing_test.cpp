@@ -2,16 +2,21 @@
 // refusal as the user reads it.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "config/cw_settings.h"
+#include "config/morse_code.h"
 #include "config/record_image.h"
 #include "editors/cw_characters/cw_editor_fixture.h"
-#include "editors/cw_characters/cw_editor_state.h"
+#include "editors/editors_state.h"
 #include "support/record_bytes.h"
 #include "support/shown_screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -69,12 +74,12 @@ TEST_P(AddUserCwCharTest, TakesACodeOnlyWhereNoOtherCharacterHasIt) {
   EXPECT_FALSE(run_editor());
   if (c.refusal) {
     EXPECT_EQ(error_message(), *c.refusal);
-    EXPECT_TRUE(same_settings(cw_editor.working_copy, region));
+    EXPECT_TRUE(same_settings(editors_state.cw_editor.working_copy, region));
     return;
   }
-  EXPECT_EQ(window_stack.count, 1) << "back in the table";
-  EXPECT_EQ(cw_editor.working_copy.user_cw_chars[5].code, text_to_morse(c.typed));
-  EXPECT_EQ(cw_editor.working_copy.user_cw_chars[5].key, 'Q');
+  EXPECT_EQ(tui_state.windows.count, 1) << "back in the table";
+  EXPECT_EQ(editors_state.cw_editor.working_copy.user_cw_chars[5].code, text_to_morse(c.typed));
+  EXPECT_EQ(editors_state.cw_editor.working_copy.user_cw_chars[5].key, 'Q');
   EXPECT_EQ(user_line(5), line_of(c.typed, "'Q'"));
   EXPECT_EQ(user_line(6), NEW_LINE);
   EXPECT_EQ(entry_under_bar(), ".") << "the selection stays";
@@ -109,7 +114,7 @@ TEST_F(UserCwCharEditingTest, AsksForTheCodeInAnInputBox) {
 TEST_F(UserCwCharEditingTest, EscOrNothingEnteredEndsTheAdditionSilently) {
   press({"Ins", "Esc", "Ins", "Enter", "Esc"});
   EXPECT_TRUE(run_editor());
-  EXPECT_EQ(result, CW_SETTINGS_LEFT);
+  EXPECT_EQ(accepted, false);
   EXPECT_EQ(terminal.tone_count(), 0u) << "no error box";
   EXPECT_EQ(terminal.keys_left(), 0u) << "no question on leaving";
 }
@@ -130,7 +135,7 @@ TEST_F(UserCwCharEditingTest, CtrlCInTheKeyCaptureOfANewCharacterLeavesNoTrace) 
   type("..-..");
   press({"Enter", "Ctrl-C", "Esc"});
   EXPECT_TRUE(run_editor());
-  EXPECT_EQ(result, CW_SETTINGS_LEFT);
+  EXPECT_EQ(accepted, false);
   EXPECT_EQ(frame_row(terminal.shown_at_key_waits().back(), 13).substr(39, 38), NEW_LINE);
 }
 
@@ -161,7 +166,7 @@ TEST_F(UserCwCharEditingTest, SixteenCharactersAreTheLimit) {
   press({"Ins"});
   EXPECT_FALSE(run_editor());
   EXPECT_EQ(error_message(), "Only 16 user-defined CW-characters allowed!");
-  EXPECT_TRUE(same_settings(cw_editor.working_copy, region));
+  EXPECT_TRUE(same_settings(editors_state.cw_editor.working_copy, region));
 }
 
 TEST_F(UserCwCharEditingTest, TheLastOfSixteenIsEditedAndDeletedLikeTheOthers) {
@@ -170,8 +175,8 @@ TEST_F(UserCwCharEditingTest, TheLastOfSixteenIsEditedAndDeletedLikeTheOthers) {
   for (int i = 0; i < 15; ++i) press({"Down"});
   press({"Enter", "z", "Del"});
   EXPECT_FALSE(run_editor());
-  EXPECT_EQ(cw_editor.working_copy.user_cw_chars[15].key, 'z');
-  EXPECT_EQ(cw_editor.working_copy.user_cw_chars[15].code, 0);
+  EXPECT_EQ(editors_state.cw_editor.working_copy.user_cw_chars[15].key, 'z');
+  EXPECT_EQ(editors_state.cw_editor.working_copy.user_cw_chars[15].code, 0);
   EXPECT_EQ(user_line(15), NEW_LINE) << "on window row 22";
   EXPECT_EQ(entry_under_bar(), "<NEW USER-DEFINED CW-CHARACTER>");
 }
@@ -194,7 +199,7 @@ TEST_P(DeleteUserCwCharTest, TheOthersMoveUpAndTheOldLastRowIsBlanked) {
   EXPECT_EQ(user_line(4), NEW_LINE);
   EXPECT_EQ(user_line(5), std::string(38, ' '));
   EXPECT_EQ(entry_under_bar(), "-..-..--.") << "the selection stays on its row";
-  const CwSettings& copy = cw_editor.working_copy;
+  const CwSettings& copy = editors_state.cw_editor.working_copy;
   EXPECT_EQ(copy.user_cw_chars[3].code, text_to_morse("...-.-."));
   EXPECT_EQ(copy.user_cw_chars[4].code, 0);
   EXPECT_EQ(copy.user_cw_chars[4].key, region.user_cw_chars[4].key) << "only the code ends the list";
@@ -222,8 +227,8 @@ TEST_P(RefusedDeleteTest, OnlyUserDefinedCharactersCanBeDeleted) {
   const auto& waits = terminal.shown_at_key_waits();
   ASSERT_GE(waits.size(), 2u);
   EXPECT_EQ(error_message(waits[waits.size() - 2]), "Only user-defined CW-characters can be deleted!");
-  EXPECT_TRUE(same_settings(cw_editor.working_copy, region));
-  EXPECT_EQ(window_stack.count, 1);
+  EXPECT_TRUE(same_settings(editors_state.cw_editor.working_copy, region));
+  EXPECT_EQ(tui_state.windows.count, 1);
   EXPECT_EQ(entry_under_bar(), GetParam().entry);
 }
 
@@ -237,6 +242,60 @@ INSTANTIATE_TEST_SUITE_P(Entries, RefusedDeleteTest,
                          [](const ::testing::TestParamInfo<RefusedDeleteCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// The default characters -.-.--.- and -..-..--. type key sequences 0 and 1;
+// a sequence nothing refers to any more is freed, all its keys 0, so that
+// the 16 cannot run out for good.
+struct LastReferenceCase {
+  const char* name;
+  std::vector<std::string_view> keys;  // on the first user-defined character
+  bool also_referred_by_e;             // the normal entry "." types sequence 0 too
+  bool sequence_freed;
+};
+
+void PrintTo(const LastReferenceCase& c, std::ostream* os) { *os << c.name; }
+
+class LastReferenceTest : public UserCwCharEditingTest, public ::testing::WithParamInterface<LastReferenceCase> {};
+
+TEST_P(LastReferenceTest, FreesTheSequenceOnlyWhenNothingElseRefersToIt) {
+  const LastReferenceCase& c = GetParam();
+  if (c.also_referred_by_e) region.cw_table[cw_table_index(text_to_morse("."))] = KEY_SEQ_REF + 0;
+  const CwSettings before = region;
+  press_keys(TO_THE_LIST);
+  press_keys(c.keys);
+  press({"F10"});
+  EXPECT_TRUE(run_editor());
+  const std::vector<KeyCode> keys(std::begin(region.key_sequences[0]), std::end(region.key_sequences[0]));
+  if (c.sequence_freed) {
+    EXPECT_EQ(keys, std::vector<KeyCode>(KEY_SEQUENCE_LENGTH, KEY_NONE));
+  } else {
+    EXPECT_EQ(keys, std::vector<KeyCode>(std::begin(before.key_sequences[0]), std::end(before.key_sequences[0])));
+  }
+  for (int n = 1; n < KEY_SEQUENCE_COUNT; ++n) {
+    EXPECT_EQ(std::memcmp(region.key_sequences[n], before.key_sequences[n], sizeof region.key_sequences[n]), 0)
+        << "sequence " << n;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LastReferenceTest,
+    ::testing::Values(LastReferenceCase{"DeletedCharacter", {"Del"}, false, true},
+                      LastReferenceCase{"DeletedCharacterWithAnotherReference", {"Del"}, true, false},
+                      LastReferenceCase{"PlainKeyInstead", {"Enter", "q"}, false, true},
+                      LastReferenceCase{"PlainKeyInsteadWithAnotherReference", {"Enter", "q"}, true, false},
+                      LastReferenceCase{"NoneInstead", {"Enter", "Ctrl-X"}, false, true},
+                      LastReferenceCase{"CancelledCaptureKeepsIt", {"Enter", "Ctrl-C"}, false, false}),
+    [](const ::testing::TestParamInfo<LastReferenceCase>& info) { return std::string(info.param.name); });
+
+// Freed, a sequence is there for the next Ctrl-Z, also with all 16 taken before.
+TEST_F(UserCwCharEditingTest, AFreedSequenceServesTheNextCtrlZ) {
+  for (int n = 4; n < KEY_SEQUENCE_COUNT; ++n) region.key_sequences[n][0] = 'k';
+  press_keys(TO_THE_LIST);
+  press({"Del", "Right", "Enter", "Ctrl-Z", "x", "Ctrl-X", "F10"});
+  EXPECT_TRUE(run_editor());
+  EXPECT_EQ(region.cw_table[cw_table_index(text_to_morse("-....-"))], KEY_SEQ_REF + 0) << "the entry beside the list";
+  EXPECT_EQ(region.key_sequences[0][0], 'x');
+}
 
 }  // namespace
 }  // namespace keytune::testing
