@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +13,9 @@ namespace {
 // Rows with different fingerprints differ; equal ones are checked cell by cell.
 using RowPrints = std::array<std::uint64_t, SCREEN_ROWS>;
 
-const std::uint16_t* row_cells(const TextMemory& cells, int row) { return cells.data() + row * SCREEN_COLUMNS; }
+const std::uint16_t* row_cells(const TextMemory& cells, int row) {
+  return cells.data() + static_cast<std::ptrdiff_t>(row * SCREEN_COLUMNS);
+}
 
 // A row's cells folded four at a time: cheap, and rows that differ seldom
 // fold alike.

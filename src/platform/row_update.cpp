@@ -89,12 +89,13 @@ class RowUpdater::Planner {
     }
     pen_total_ = static_cast<int>(pens_.size());
     const int pens = pen_count();
-    pen_changes_.assign(pens * pens, NONE);
+    const auto pen_pairs = static_cast<std::size_t>(pens) * static_cast<std::size_t>(pens);
+    pen_changes_.assign(pen_pairs, NONE);
     // The line drawing set matters only where the row or the terminal uses it.
     sets_ = line_drawing ? 2 : 1;
 
     // Only grows: the states weighed are cleared before use.
-    const std::size_t states = (SCREEN_COLUMNS + 1) * pens * sets_;
+    const std::size_t states = static_cast<std::size_t>(SCREEN_COLUMNS + 1) * static_cast<std::size_t>(pens * sets_);
     if (steps_.size() < states) steps_.resize(states);
     finish_ = Step{};
     cursor_motion_sizes_along(row_, next.position, onward_motions_);
@@ -145,8 +146,7 @@ class RowUpdater::Planner {
       const bool stretch_ends = column > 0 && changed(column - 1) && !changed(column);
       next_stretch_end_[column] = stretch_ends ? column : next_stretch_end_[column + 1];
     }
-    const int states_per_column = pen_count() * sets_;
-    std::fill(steps_.begin() + low_ * states_per_column, steps_.begin() + (high_ + 1) * states_per_column, Step{});
+    std::fill(steps_.begin() + state(low_, 0, 0), steps_.begin() + state(high_ + 1, 0, 0), Step{});
   }
 
   void solve() {
@@ -168,7 +168,7 @@ class RowUpdater::Planner {
   // the way found is the one solve() finds.
   void solve_along_stretch() {
     const int pens = pen_count();
-    std::fill(steps_.begin() + low_ * pens, steps_.begin() + (first_ + 1) * pens, Step{});
+    std::fill(steps_.begin() + state(low_, 0, 0), steps_.begin() + state(first_ + 1, 0, 0), Step{});
     for (int column = first_ + 1; column <= high_; ++column) steps_[state(column, pen_of_[column - 1], 0)] = Step{};
     run_start_ = run_end_ = 0;
 
