@@ -28,7 +28,8 @@ std::chrono::milliseconds now() {
 RealTerminal::RealTerminal(const TerminalProfile& profile)
     : session_(STDIN_FILENO, profile.enter_alternate_screen, profile.leave_alternate_screen),
       writer_(profile.caps),
-      decoder_(profile.caps.utf8 ? InputEncoding::Utf8 : InputEncoding::Latin1),
+      decoder_({.encoding = profile.caps.utf8 ? InputEncoding::Utf8 : InputEncoding::Latin1,
+                .shift_function_keys = profile.shift_function_keys}),
       video_mode_(profile.caps.colours < 8 ? MONOCHROME_TEXT_MODE : COLOUR_TEXT_MODE) {
   check_size();
 }
