@@ -453,8 +453,9 @@ std::optional<KeyCode> KeyDecoder::next(std::chrono::milliseconds now) {
     const bool complete = timed_out || now >= last_input_ + esc_timeout_;
     const DecodeStep step = decode_key(std::string_view(buffer_).substr(position_, end - position_), complete, kind_);
     if (step.consumed == 0) return std::nullopt;
+    const bool discarded = position_ < discard_until_;
     position_ += step.consumed;
-    if (step.key) return step.key;
+    if (step.key && !discarded) return step.key;
   }
   return std::nullopt;
 }
@@ -470,6 +471,7 @@ void KeyDecoder::compact() {
   if (position_ == 0 || position_ * 2 < buffer_.size()) return;
   buffer_.erase(0, position_);
   timed_out_ -= std::min(timed_out_, position_);
+  discard_until_ -= std::min(discard_until_, position_);
   position_ = 0;
 }
 

@@ -60,6 +60,10 @@ class KeyDecoder {
   // The next key ready at `now`, if any.
   std::optional<KeyCode> next(std::chrono::milliseconds now);
 
+  // The bytes received so far give no key: neither the keys they hold nor
+  // one whose sequence they begin and later bytes end.
+  void discard_received() { discard_until_ = buffer_.size(); }
+
   // When the bytes still waiting (a partial sequence, once next() has
   // returned none) time out; none while nothing waits.
   std::optional<std::chrono::milliseconds> deadline() const;
@@ -75,8 +79,9 @@ class KeyDecoder {
   TerminalKind kind_;
   std::chrono::milliseconds esc_timeout_;
   std::string buffer_;
-  std::size_t position_ = 0;   // first byte not yet decoded
-  std::size_t timed_out_ = 0;  // bytes before this index waited past the timeout before more came
+  std::size_t position_ = 0;       // first byte not yet decoded
+  std::size_t timed_out_ = 0;      // bytes before this index waited past the timeout before more came
+  std::size_t discard_until_ = 0;  // a key that starts before this index is dropped
   std::chrono::milliseconds last_input_{0};
 };
 

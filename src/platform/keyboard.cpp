@@ -23,6 +23,8 @@ int key_read() {
   return 0;
 }
 
+void discard_typed_ahead() { terminal().discard_typed_ahead(); }
+
 void keyboard_reset() { pending_scan_code = -1; }
 
 }  // namespace keytune

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "tui/beep.h"
 #include "tui/read_key.h"
@@ -44,6 +45,9 @@ constexpr std::int16_t CONFIRM_HEIGHT = 3;
   char message[MESSAGE_BUFFER_SIZE];
   format_message(message, format, arguments);
   window_open(layout.x, layout.y, layout.width, layout.height, layout.title, WindowStyle::ERROR);
+  // Keys typed before the box appeared (a paste, a key held down) must not
+  // answer it unseen.
+  discard_typed_ahead();
   beep(layout.beeps);
   set_print_colour(colour(COLOUR_ERROR_WINDOW));
   screen_print(1, 0, "%s", message);

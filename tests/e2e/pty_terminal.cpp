@@ -191,6 +191,12 @@ std::size_t PtyTerminal::unread_output_bytes() const {
   return static_cast<std::size_t>(count);
 }
 
+std::size_t PtyTerminal::unread_input_bytes() const {
+  int count = 0;
+  if (ioctl(slave_, FIONREAD, &count) != 0) return 0;
+  return static_cast<std::size_t>(count);
+}
+
 void PtyTerminal::set_modes(const termios& modes) { tcsetattr(slave_, TCSANOW, &modes); }
 
 void PtyTerminal::write_as_other_program(std::string_view bytes) {

@@ -110,6 +110,8 @@ class PtyTerminal {
   void stop_reading();
   // What the program wrote that the terminal has not read.
   std::size_t unread_output_bytes() const;
+  // What was typed that the program has not read yet.
+  std::size_t unread_input_bytes() const;
   // Another program on the terminal, such as the shell while the program is
   // stopped, sets its modes or writes to the screen.
   void set_modes(const termios& modes);

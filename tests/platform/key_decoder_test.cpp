@@ -462,6 +462,29 @@ TEST_F(KeyDecoderTest, PasteIsDecodedFullyAndInOrder) {
   EXPECT_EQ(decoder_.deadline(), std::nullopt);
 }
 
+// What was received before a discard gives no key, not even a sequence it
+// began that later bytes complete; what comes after it does.
+TEST_F(KeyDecoderTest, DiscardDropsEverythingReceivedSoFar) {
+  feed("abc\x1b[A");
+  decoder_.discard_received();
+  feed("d");
+  EXPECT_EQ(keys(), std::vector<KeyCode>{'d'});
+
+  feed("x\x1b[1;5");
+  decoder_.discard_received();
+  advance(10);
+  feed("Dy");
+  EXPECT_EQ(keys(), std::vector<KeyCode>{'y'});
+
+  feed("\x1b");
+  decoder_.discard_received();
+  advance(40);
+  EXPECT_EQ(keys(), std::vector<KeyCode>{});
+  EXPECT_EQ(decoder_.deadline(), std::nullopt);
+  feed("q");
+  EXPECT_EQ(keys(), std::vector<KeyCode>{'q'});
+}
+
 // A paste read in one piece. The time budget is far above what linear work
 // needs and far below what moving the rest of the buffer per key would take.
 TEST_F(KeyDecoderTest, LongPasteIsDecodedInLinearTime) {
