@@ -4,6 +4,7 @@
 #include "app/start_up_check.h"
 #include "platform/console.h"
 #include "platform/process.h"
+#include "platform/temporary_file.h"
 #include "tui/screen.h"
 
 namespace keytune {
@@ -30,6 +31,9 @@ void run_program() {
   console_set_attribute(colour(COLOUR_SCREEN));
   console_clear();
 
+  // The hidden files of saves that a killed run left; another KEYTUNE's
+  // save under way holds the lock of its file and keeps it.
+  remove_abandoned_saves();
   check_files();
   main_menu();
 

@@ -30,6 +30,7 @@ struct FileFaults {
   bool fail_sync = false;
   bool fail_rename = false;
   bool noreplace_rename_unsupported = false;  // as on a file system without a rename that refuses to replace
+  bool unnamed_files_unsupported = false;     // as on a file system without files made nameless (O_TMPFILE)
   void (*before_naming)() = nullptr;  // when the written file is about to take its name, as another program might act
 };
 

@@ -1,14 +1,19 @@
 // tgmtool import: what it refuses, with the line and the field named, and
 // that it then writes nothing; what it writes, and when it replaces.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "config/contest_program.h"
 #include "config/global_options.h"
+#include "e2e/option_files.h"
+#include "e2e/pty_terminal.h"
 #include "support/record_bytes.h"
 #include "tools/tgmtool/json_export.h"
 #include "tools/tgmtool/json_import.h"
@@ -284,6 +289,26 @@ TEST_F(ImportCommandTest, AnExistingFileOnlyWithForce) {
   EXPECT_EQ(forced.status, 0) << forced.err;
   EXPECT_EQ(forced.out + forced.err, "");
   EXPECT_EQ(folder.read("CT.TGM"), image_string(DEFAULT_CONTEST_PROGRAM));
+}
+
+// Ctrl-C while the import flushes the new file: the old file stays, and no
+// hidden file of the save is left behind.
+TEST(ImportSignalTest, AnImportStoppedInItsFlushLeavesTheFolderAsItWas) {
+  e2e::TempDirectory note_folder;
+  const std::filesystem::path note = note_folder.path() / "stalled";
+  e2e::PtyOptions options;
+  options.program = TGMTOOL_BINARY;
+  options.arguments = {"import", "in.json", "CT.TGM", "--force"};
+  options.files = {{"in.json", CONTEST_JSON}, {"CT.TGM", "the old file"}};
+  options.environment = {std::string("LD_PRELOAD=") + KEYTUNE_SLOW_SAVE, "KEYTUNE_TEST_STALL_NOTE=" + note.string(),
+                         "ASAN_OPTIONS=verify_asan_link_order=0"};
+  e2e::PtyTerminal terminal(options);
+  ASSERT_TRUE(terminal.wait_until([&] { return std::filesystem::exists(note); }, std::chrono::seconds(10),
+                                  "the import at its flush"));
+  terminal.kill(SIGINT);
+  const auto exit = terminal.wait_exit(std::chrono::seconds(10));
+  ASSERT_TRUE(exit && exit->killed_by(SIGINT)) << terminal.report();
+  EXPECT_TRUE(e2e::holds_exactly(terminal.directory(), {{"in.json", CONTEST_JSON}, {"CT.TGM", "the old file"}}));
 }
 
 // A name gives the kind its file is read as; a record of the other kind
