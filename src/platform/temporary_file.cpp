@@ -37,7 +37,10 @@ struct NotedSave {
 NotedSave noted_save;
 
 bool note(const std::string& path) {
-  if (path.size() >= sizeof noted_save.path) return false;
+  if (path.size() >= sizeof noted_save.path) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
   std::memcpy(noted_save.path, path.c_str(), path.size() + 1);
   noted_save.noted = 1;
   return true;
@@ -72,26 +75,29 @@ bool still_named(int fd, const std::string& path) {
 // take the file for a leftover either.
 bool locks_unsupported() { return errno != EWOULDBLOCK && errno != EINTR; }
 
-struct Descriptors {
+struct Created {
   int fd;
   int lock_fd;
+  std::string path;
 };
 
-// The lock lives on a second descriptor, so that closing the one written
-// through can report a failed write while the file stays locked.
-std::optional<Descriptors> with_lock_descriptor(int fd) {
+// The file, locked and named, with its noted name. The lock lives on a
+// second descriptor, so that closing the one written through can report a
+// failed write while the file stays locked.
+std::optional<Created> keep(int fd, std::string path) {
   const int lock_fd = fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (lock_fd < 0) {
-    close(fd);
-    return std::nullopt;
-  }
-  return Descriptors{fd, lock_fd};
+  if (lock_fd >= 0) return Created{fd, lock_fd, std::move(path)};
+  const SignalsHeld held;
+  unlink(path.c_str());
+  forget_note();
+  close(fd);
+  return std::nullopt;
 }
 
 // O_TMPFILE: the file has no name until it is linked, and by then it is
 // locked, so that no other KEYTUNE can ever see it unlocked. Fails where the
 // file system has no unnamed files or /proc is missing.
-std::optional<std::pair<Descriptors, std::string>> create_unnamed_then_link(const std::filesystem::path& folder) {
+std::optional<Created> create_unnamed_then_link(const std::filesystem::path& folder) {
   const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0) return std::nullopt;
   if (flock(fd, LOCK_EX) != 0 && !locks_unsupported()) {
@@ -101,21 +107,19 @@ std::optional<std::pair<Descriptors, std::string>> create_unnamed_then_link(cons
   char own_path[64];
   std::snprintf(own_path, sizeof own_path, "/proc/self/fd/%d", fd);
   for (int attempt = 0; attempt < NAME_TRIES; ++attempt) {
-    const std::string path = (folder / random_hidden_name()).string();
+    std::string path = (folder / random_hidden_name()).string();
     bool linked = false;
+    int error = 0;
     {
       const SignalsHeld held;
       linked = note(path) && linkat(AT_FDCWD, own_path, AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
-      if (!linked) forget_note();
+      if (!linked) {
+        error = errno;
+        forget_note();
+      }
     }
-    if (linked) {
-      if (const auto descriptors = with_lock_descriptor(fd)) return std::pair{*descriptors, path};
-      const SignalsHeld held;
-      unlink(path.c_str());
-      forget_note();
-      return std::nullopt;
-    }
-    if (errno != EEXIST) break;
+    if (linked) return keep(fd, std::move(path));
+    if (error != EEXIST) break;
   }
   close(fd);
   return std::nullopt;
@@ -124,7 +128,7 @@ std::optional<std::pair<Descriptors, std::string>> create_unnamed_then_link(cons
 // A named file, locked just after it appeared. Another KEYTUNE starting
 // meanwhile may take it for a leftover in that moment, and then removes it:
 // the lock is not ours, or the name leads elsewhere, and a fresh file is made.
-std::optional<std::pair<Descriptors, std::string>> create_then_lock(const std::filesystem::path& folder) {
+std::optional<Created> create_then_lock(const std::filesystem::path& folder) {
   for (int attempt = 0; attempt < NAME_TRIES; ++attempt) {
     std::string path = (folder / (std::string(HIDDEN_PREFIX) + "XXXXXX")).string();
     int fd = -1;
@@ -139,13 +143,7 @@ std::optional<std::pair<Descriptors, std::string>> create_then_lock(const std::f
     }
     if (fd < 0) return std::nullopt;
     const bool locked = flock(fd, LOCK_EX | LOCK_NB) == 0 || locks_unsupported();
-    if (locked && still_named(fd, path)) {
-      if (const auto descriptors = with_lock_descriptor(fd)) return std::pair{*descriptors, path};
-      const SignalsHeld held;
-      unlink(path.c_str());
-      forget_note();
-      return std::nullopt;
-    }
+    if (locked && still_named(fd, path)) return keep(fd, std::move(path));
     // Not ours to remove any more: the other KEYTUNE does.
     {
       const SignalsHeld held;
@@ -186,10 +184,10 @@ SignalsHeld::SignalsHeld() {
 SignalsHeld::~SignalsHeld() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
 
 std::optional<TemporaryFile> TemporaryFile::create(const std::filesystem::path& folder, bool unnamed_first) {
-  auto created = unnamed_first ? create_unnamed_then_link(folder) : std::nullopt;
+  std::optional<Created> created = unnamed_first ? create_unnamed_then_link(folder) : std::nullopt;
   if (!created) created = create_then_lock(folder);
   if (!created) return std::nullopt;
-  return TemporaryFile(created->first.fd, created->first.lock_fd, std::move(created->second));
+  return TemporaryFile(created->fd, created->lock_fd, std::move(created->path));
 }
 
 TemporaryFile::TemporaryFile(int fd, int lock_fd, std::string path)
