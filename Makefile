@@ -12,7 +12,7 @@ SANITIZERS ?= address,undefined
 KEYS ?= 1000000
 SEED ?= 1
 
-.PHONY: run test test-sanitize bench screenshots install build clean fuzz soak coverage
+.PHONY: run test test-sanitize bench screenshots install build clean fuzz soak coverage lint format-check
 
 run: build
 	mkdir -p "$(DIR)"
@@ -72,6 +72,18 @@ coverage:
 	  -DKEYTUNE_TESTS=ON -DKEYTUNE_COVERAGE=ON
 	cmake --build $(BUILD)-coverage -j $(JOBS) --target keytune_fuzzers keytune_soak
 	scripts/coverage.sh $(BUILD)-coverage $(KEYS) $(BUILD)-fuzz
+
+# The layout of every source file, then clang-tidy's checks over src/, on
+# the compile commands of the test build.
+lint:
+	scripts/bootstrap.sh lint
+	cmake -S . -B $(BUILD)-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKEYTUNE_TESTS=ON
+	scripts/lint.sh $(BUILD)-test
+
+# The layout alone, as CI checks it first.
+format-check:
+	scripts/bootstrap.sh lint
+	scripts/lint.sh --format
 
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "e2e/option_list_lines.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
+#include "platform/platform_state.h"
 #include "platform/screen_writer.h"
 #include "platform/terminal.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
 #include "tui/title.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 namespace {
@@ -54,11 +54,9 @@ class BenchTerminal : public Terminal {
 };
 
 void show_option_list() {
-  console_reset();
-  keyboard_reset();
-  screen_state = ScreenState{};
-  screen_state.colour_flag = 1;
-  menu_state = MenuState{};
+  reset_platform_state();
+  reset_tui_state();
+  tui_state.colour_flag = 1;
   draw_option_list();
 }
 
@@ -84,7 +82,7 @@ void BM_MenuKeystroke(benchmark::State& state) {
   for (int i = 0; i < 19; ++i) terminal.keys.push_back(KEY_DOWN);
   for (int i = 0; i < 19; ++i) terminal.keys.push_back(KEY_UP);
   terminal.keys.push_back(27);
-  for (auto _ : state) benchmark::DoNotOptimize(menu_run());
+  for (auto _ : state) benchmark::DoNotOptimize(menu_choose());
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * terminal.keys.size()));
 }
 BENCHMARK(BM_MenuKeystroke)->Arg(0)->Arg(1)->ArgName("writer");
@@ -127,9 +125,9 @@ void BM_BarMoveBytes(benchmark::State& state) {
     BenchTerminal terminal(caps);
     attach_terminal(terminal);
     show_option_list();
-    menu_state.menu_cursor[SCREEN_GLOBAL_OPTIONS] = 3;
+    tui_state.menu.menu_cursor[SCREEN_GLOBAL_OPTIONS] = 3;
     terminal.keys = {KEY_DOWN, 27};
-    menu_run();
+    menu_choose();
     // Presents: the screen with the bar on row 3, then the bar on row 4.
     full_repaint = terminal.frame_bytes.at(0);
     bar_move = terminal.frame_bytes.at(1);
@@ -150,9 +148,9 @@ void BM_ScrollBytes(benchmark::State& state) {
     BenchTerminal terminal(caps);
     attach_terminal(terminal);
     show_option_list();
-    menu_state.menu_cursor[SCREEN_GLOBAL_OPTIONS] = MENU_VISIBLE_ROWS - 1;
+    tui_state.menu.menu_cursor[SCREEN_GLOBAL_OPTIONS] = MENU_VISIBLE_ROWS - 1;
     terminal.keys = {KEY_DOWN, 27};
-    menu_run();
+    menu_choose();
     scroll = terminal.frame_bytes.at(1);
   }
   state.counters["bytes_per_scroll"] = static_cast<double>(scroll);

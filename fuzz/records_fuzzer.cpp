@@ -17,16 +17,17 @@
 #include <span>
 #include <string>
 
+#include "config/contest_option_lines.h"
 #include "config/contest_program.h"
 #include "config/cw_table.h"
 #include "config/file_store.h"
+#include "config/global_option_lines.h"
 #include "config/global_options.h"
 #include "config/morse_code.h"
 #include "config/record_image.h"
-#include "editors/contest_program/option_lines.h"
-#include "editors/cw_characters/cw_editor_state.h"
 #include "editors/cw_characters/cw_key_text.h"
-#include "editors/global_options/option_lines.h"
+#include "editors/editors_state.h"
+#include "editors/record_files.h"
 #include "keys/key_names.h"
 #include "platform/terminal.h"
 #include "support/record_bytes.h"
@@ -45,23 +46,23 @@ constexpr std::size_t LONGEST_KEY_TEXT = 40;
 }
 
 // A line of the menu: terminated within its buffer, no longer than allowed.
-void check_line(const char (&line)[MENU_ITEM_LENGTH], std::size_t longest, int row) {
-  if (std::memchr(line, '\0', MENU_ITEM_LENGTH) == nullptr) fault("an option line without its end", row);
+void check_line(const char (&line)[OPTION_LINE_SIZE], std::size_t longest, int row) {
+  if (std::memchr(line, '\0', OPTION_LINE_SIZE) == nullptr) fault("an option line without its end", row);
   if (std::strlen(line) > longest) fault("an option line too long", row);
 }
 
 void check_global_lines(const GlobalOptions& options) {
-  char line[MENU_ITEM_LENGTH];
-  for (const bool program_specific : {false, true}) {
+  char line[OPTION_LINE_SIZE];
+  for (const OptionsMode mode : {OptionsMode::GLOBAL, OptionsMode::PROGRAM_SPECIFIC}) {
     for (int row = 0; row < GLOBAL_OPTION_ROWS; ++row) {
-      global_option_line(options, row, program_specific, line);
+      global_option_line(options, row, mode, line);
       check_line(line, 60, row);
     }
   }
 }
 
 void check_contest_lines(const ContestProgramConfig& program) {
-  char line[MENU_ITEM_LENGTH];
+  char line[OPTION_LINE_SIZE];
   for (int item = 0; item < CONTEST_OPTION_ITEMS; ++item) {
     contest_option_line(program, item, line);
     check_line(line, 78, item);
@@ -71,10 +72,9 @@ void check_contest_lines(const ContestProgramConfig& program) {
 // The texts of every CW key value the table view shows, at the widths it
 // asks for and at any other.
 void check_cw_texts(const CwSettings& settings) {
-  cw_editor.working_copy = settings;
+  editors_state.cw_editor.working_copy = settings;
   const auto check = [](std::uint16_t value, std::uint16_t maxlen) {
-    const char* text = cw_key_text(value, maxlen);
-    const std::size_t length = std::strlen(text);
+    const std::size_t length = cw_key_text(value, maxlen).size();
     const std::size_t longest = is_key_sequence_ref(value)
                                     ? std::max<std::size_t>(std::min<std::size_t>(maxlen, LONGEST_KEY_TEXT), 10)
                                     : LONGEST_KEY_NAME;
@@ -88,8 +88,8 @@ void check_cw_texts(const CwSettings& settings) {
     check(user.key, 40);
     check(user.key, 17);
     const MorseCode code = user.code;
-    const char* text = morse_to_text(code);
-    if (std::strlen(text) > MORSE_MAX_ELEMENTS) fault("a Morse text too long", code);
+    const std::string text = morse_to_text(code);
+    if (text.size() > MORSE_MAX_ELEMENTS) fault("a Morse text too long", code);
     if (code != 0xFFFF && text_to_morse(text) != code) fault("a Morse text that reads back as another code", code);
   }
 }
@@ -99,7 +99,7 @@ void check_key_names(std::span<const std::byte> image) {
   for (std::size_t i = 0; i + 1 < image.size(); ++i) {
     const auto code =
         static_cast<KeyCode>(std::to_integer<unsigned>(image[i]) | std::to_integer<unsigned>(image[i + 1]) << 8);
-    if (std::strlen(key_name(code)) > LONGEST_KEY_NAME) fault("a key name too long", code);
+    if (key_name(code).size() > LONGEST_KEY_NAME) fault("a key name too long", code);
   }
 }
 
@@ -121,14 +121,14 @@ template <typename Record, typename Load, typename Save, typename SettingsOf>
 void check_round_trip(const char* name, const Record& image, Load load, Save save, SettingsOf settings_of) {
   write_image(name, image_bytes(image));
   Record loaded{};
-  if (load(loaded) != 0 || images_differ(loaded, image)) fault("a whole record did not load as it is");
+  if (!load(loaded) || images_differ(loaded, image)) fault("a whole record did not load as it is");
   Record expected = image;
   normalise_cw_table(settings_of(expected));
   Record twice = expected;
   normalise_cw_table(settings_of(twice));
   if (images_differ(twice, expected)) fault("preparing the CW table twice changes it again");
 
-  if (save(loaded) != 0) fault("an unchanged record could not be saved");
+  if (!save(loaded)) fault("an unchanged record could not be saved");
   if (images_differ(loaded, expected)) fault("the saved record is not the prepared one");
   if (file_content(name) != image_string(expected)) fault("the file is not the prepared record");
   Record again{};

@@ -24,6 +24,7 @@
 #include "config/global_options.h"
 #include "config/record_image.h"
 #include "editors/contest_program/contest_program_editor.h"
+#include "editors/editors_state.h"
 #include "platform/dos_files.h"
 #include "platform/terminal.h"
 #include "support/scripted_terminal.h"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a build needs, only those that are missing.
-# Usage: scripts/bootstrap.sh build|test|fuzz
+# Usage: scripts/bootstrap.sh build|test|fuzz|lint
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build make pkg-config libncurses-dev nlohmann-json3-dev libcli11-dev)
@@ -8,11 +8,14 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev)
 # clang with libFuzzer and the sanitizers' runtimes, and llvm-profdata and
 # llvm-cov for the coverage report.
 fuzz_packages=(clang libclang-rt-14-dev llvm)
+# The layout and the static checks of make lint.
+lint_packages=(clang-format clang-tidy)
 
 wanted=("${build_packages[@]}")
 case "${1:-build}" in
   test) wanted+=("${test_packages[@]}") ;;
   fuzz) wanted+=("${fuzz_packages[@]}") ;;
+  lint) wanted+=("${test_packages[@]}" "${lint_packages[@]}") ;;
 esac
 
 missing=()

@@ -3,8 +3,10 @@
 # Layers, lowest first: keys, platform, tui, config, editors, app; keys
 # needs nothing, and platform/tty (the real terminal) only the platform.
 # Within the editors, each editor may use only the editors below it:
-# cw_characters < global_options < contest_program. A tool beside KEYTUNE
-# (src/tools/NAME) may use every layer but app, and its own folder.
+# cw_characters < global_options < contest_program; the layer's state
+# (editors/editors_state.*) gathers the state of every editor. A tool beside
+# KEYTUNE (src/tools/NAME) works on the records without screens: it may use
+# the platform, keys and config, and its own folder.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -14,15 +16,16 @@ allowed_for() {
     platform/*) echo "keys platform" ;;
     keys/*) echo "keys" ;;
     tui/*) echo "platform keys tui" ;;
-    config/*) echo "platform keys tui config" ;;
+    config/*) echo "platform keys config" ;;
     editors/cw_characters/*) echo "platform keys tui config editors editors/cw_characters" ;;
     editors/global_options/*) echo "platform keys tui config editors editors/cw_characters editors/global_options" ;;
     editors/contest_program/*)
       echo "platform keys tui config editors editors/cw_characters editors/global_options editors/contest_program" ;;
+    editors/editors_state.*)
+      echo "platform keys tui config editors editors/cw_characters editors/global_options editors/contest_program" ;;
     editors/*) echo "platform keys tui config editors" ;;
     app/*) echo "platform keys tui config editors editors/cw_characters editors/global_options editors/contest_program app" ;;
-    tools/*)
-      echo "platform platform/tty keys tui config editors editors/cw_characters editors/global_options editors/contest_program $(dirname "$1")" ;;
+    tools/*) echo "platform keys config $(dirname "$1")" ;;
     *) echo "*" ;;
   esac
 }

@@ -2,50 +2,71 @@
 
 #include <cstdio>
 
-#include "config/file_store.h"
 #include "editors/contest_program/selection_list.h"
+#include "editors/editors_state.h"
 #include "editors/global_options/global_options_editor.h"
-#include "editors/record_buffers.h"
+#include "editors/record_files.h"
+#include "tui/colour_scheme.h"
+#include "tui/list_screen.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
 #include "tui/title.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 namespace {
 
 constexpr const char* HEADING = "Select which options to configure:";
 constexpr const char* ITEMS[] = {"Global options (USERCFG.TGM)", "Contest-program specific options"};
+constexpr int GLOBAL_OPTIONS_ITEM = 0;
 constexpr std::uint16_t BAR_WIDTH = 35;
 
 // Loads, edits and saves USERCFG.TGM; false when it cannot be read, which
 // ends the program. A save that fails goes back into the editor with the
 // edits, so that they can be saved again or dropped.
 bool configure_global_options() {
-  if (load_global_options(global_options_buffer) != 0) return false;
-  const GlobalOptions saved = global_options_buffer;
-  int save = edit_global_options(0, nullptr);
-  while (save != 0 && save_global_options(global_options_buffer) != 0) save = resume_global_options(saved);
+  GlobalOptions& buffer = editors_state.global_options_buffer;
+  if (!load_global_options(buffer)) return false;
+  const GlobalOptions saved = buffer;
+  bool save = edit_global_options(OptionsMode::GLOBAL, {});
+  while (save && !save_global_options(buffer)) save = resume_global_options(saved);
   return true;
 }
+
+// Every choice covers the menu or switches its scheme, so each one draws
+// the whole screen again.
+class MainMenu : public ListScreen {
+ public:
+  void draw() override { draw_main_menu(); }
+
+  ListStep enter(int item) override {
+    if (item == GLOBAL_OPTIONS_ITEM) {
+      if (!configure_global_options()) return ListStep::LEAVE;
+    } else {
+      select_contest_program();
+    }
+    return ListStep::SCREEN_CHANGED;
+  }
+
+  ListStep space(int) override { return ListStep::SCREEN_CHANGED; }
+  ListStep leave() override { return ListStep::LEAVE; }
+};
 
 }  // namespace
 
 void draw_main_menu() {
   show_title(SCREEN_TOP_LEVEL);
   set_print_colour(colour(COLOUR_HEADING));
-  screen_print(16, 5, "%s", HEADING);
-  for (std::size_t i = 0; i < std::size(ITEMS); ++i) std::snprintf(menu_items[i], MENU_ITEM_LENGTH, "%s", ITEMS[i]);
+  screen_print(16, 5, HEADING);
+  for (std::size_t i = 0; i < std::size(ITEMS); ++i) {
+    std::snprintf(tui_state.menu_items[i], MENU_ITEM_LENGTH, "%s", ITEMS[i]);
+  }
   menu_setup(SCREEN_TOP_LEVEL, std::size(ITEMS), BAR_WIDTH);
 }
 
 void main_menu() {
-  for (;;) {
-    draw_main_menu();
-    const std::int16_t choice = menu_run();
-    if (choice == MENU_ESCAPE) return;
-    if (choice == 0 && !configure_global_options()) return;
-    if (choice == 1) select_contest_program();
-  }
+  MainMenu menu;
+  run_list_screen(menu);
 }
 
 }  // namespace keytune

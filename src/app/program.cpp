@@ -5,24 +5,19 @@
 #include "platform/console.h"
 #include "platform/process.h"
 #include "platform/temporary_file.h"
+#include "tui/colour_scheme.h"
 #include "tui/screen.h"
 
 namespace keytune {
 namespace {
 
 constexpr unsigned MONOCHROME_TEXT_MODE = 7;
-constexpr std::uint16_t MONOCHROME_SEGMENT = 0xB000;
-constexpr std::uint16_t COLOUR_SEGMENT = 0xB800;
 
 }  // namespace
 
 unsigned get_video_mode() { return video_mode() & 0xFF; }
 
-void detect_display() {
-  const bool monochrome = get_video_mode() == MONOCHROME_TEXT_MODE;
-  set_colour_flag(monochrome ? 0 : 1);
-  screen_state.text_segment = monochrome ? MONOCHROME_SEGMENT : COLOUR_SEGMENT;
-}
+void detect_display() { set_colour_flag(get_video_mode() == MONOCHROME_TEXT_MODE ? 0 : 1); }
 
 void run_program() {
   detect_display();

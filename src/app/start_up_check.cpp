@@ -11,6 +11,7 @@
 #include "tui/beep.h"
 #include "tui/read_key.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 namespace {
@@ -25,7 +26,7 @@ struct CheckState {
 // One keystroke, an extended key read whole; the cursor waits where the
 // text ended.
 KeyCode read_one_key() {
-  cursor_to(screen_state.print_column, screen_state.print_row);
+  cursor_to(tui_state.screen.print_column, tui_state.screen.print_row);
   return read_key();
 }
 
@@ -35,11 +36,11 @@ void report_write(WriteResult result, const char* file_name, CheckState& state) 
     case WriteResult::written: return;
     case WriteResult::cannot_create:
       beep(3);
-      screen_print(KEEP, KEEP, "Error creating file %s! Program terminating.\n", file_name);
+      screen_print(KEEP, KEEP, "Error creating file " + std::string(file_name) + "! Program terminating.\n");
       break;
     case WriteResult::cannot_write:
       beep(3);
-      screen_print(KEEP, KEEP, "Error writing file %s! Program terminating.\n", file_name);
+      screen_print(KEEP, KEEP, "Error writing file " + std::string(file_name) + "! Program terminating.\n");
       break;
   }
   state.fatal = true;
@@ -63,13 +64,15 @@ void end_program(int exit_code) {
   process_exit(exit_code);
 }
 
-void check_global_options_file(CheckState& state) {
+void check_global_options_file(CheckState& state, FolderIndex& folder) {
   GlobalOptions probe;
-  switch (read_file_prefix(GLOBAL_OPTIONS_FILE, image_bytes(probe))) {
+  switch (read_file_prefix(GLOBAL_OPTIONS_FILE, image_bytes(probe), folder)) {
     case ReadResult::read: return;
     case ReadResult::no_file:
       beep(1);
-      screen_print(KEEP, KEEP, "\nFile %s was not found! Creating one with the default values.\n", GLOBAL_OPTIONS_FILE);
+      screen_print(
+          KEEP, KEEP,
+          std::string("\nFile ") + GLOBAL_OPTIONS_FILE + " was not found! Creating one with the default values.\n");
       state.wait = true;
       create_missing_file(GLOBAL_OPTIONS_FILE, DEFAULT_GLOBAL_OPTIONS, state);
       return;
@@ -78,18 +81,18 @@ void check_global_options_file(CheckState& state) {
       // offered for replacing.
       state.wait = true;
       beep(1);
-      screen_print(KEEP, KEEP, "\nError reading file %s!\n", GLOBAL_OPTIONS_FILE);
+      screen_print(KEEP, KEEP, std::string("\nError reading file ") + GLOBAL_OPTIONS_FILE + "!\n");
       screen_print(KEEP, KEEP, "\nProgram terminating.\n");
       state.fatal = true;
       return;
     case ReadResult::too_short: {
       state.wait = true;
       beep(1);
-      screen_print(KEEP, KEEP, "\nError reading file %s!\n", GLOBAL_OPTIONS_FILE);
+      screen_print(KEEP, KEEP, std::string("\nError reading file ") + GLOBAL_OPTIONS_FILE + "!\n");
       screen_print(KEEP, KEEP, "Do you want to recreate the file using the default values? [Y/n] ");
       const KeyCode answer = read_one_key();
       // Control and extended keys are answers too, but have nothing to echo.
-      if (answer >= KEY_SPACE && answer <= 0xFF) screen_print(KEEP, KEEP, "%c", answer);
+      if (answer >= KEY_SPACE && answer <= 0xFF) screen_print(KEEP, KEEP, std::string(1, static_cast<char>(answer)));
       if (declines(answer)) {
         screen_print(KEEP, KEEP, "\nProgram terminating.\n");
         state.fatal = true;
@@ -101,8 +104,8 @@ void check_global_options_file(CheckState& state) {
   }
 }
 
-bool contest_program_file_exists() {
-  for (const std::string& name : find_files("*.TGM")) {
+bool contest_program_file_exists(FolderIndex& folder) {
+  for (const std::string& name : find_files("*.TGM", folder)) {
     if (!is_global_options_file(name)) return true;
   }
   return false;
@@ -117,19 +120,24 @@ void press_any_key() {
 
 void check_files() {
   CheckState state;
-  screen_print(0, 0, "Checking for files %s and *.TGM\n", GLOBAL_OPTIONS_FILE);
+  screen_print(0, 0, std::string("Checking for files ") + GLOBAL_OPTIONS_FILE + " and *.TGM\n");
 
-  check_global_options_file(state);
+  // The folder is read at most once for both files. A USERCFG.TGM made
+  // here is missing from it, which the search for the other files skips
+  // anyway.
+  FolderIndex folder;
+  check_global_options_file(state, folder);
   if (state.fatal) {
     press_any_key();
     end_program(EXIT_USERCFG_FAILED);
   }
 
-  if (!contest_program_file_exists()) {
+  if (!contest_program_file_exists(folder)) {
     state.wait = true;
     beep(1);
-    screen_print(KEEP, KEEP, "\nNo contest-program configuration files (*.TGM) found! Creating %s with the\n",
-                 CONTEST_PROGRAM_FILE);
+    screen_print(KEEP, KEEP,
+                 std::string("\nNo contest-program configuration files (*.TGM) found! Creating ") +
+                     CONTEST_PROGRAM_FILE + " with the\n");
     screen_print(KEEP, KEEP, "default values for CT 8.19\n");
     // Also when the search could not list the folder: the creation then
     // fails, since a contest-program file may be there unseen.

@@ -3,6 +3,8 @@
 // table that every record passes through before it is written.
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "config/cw_settings.h"
 #include "config/morse_code.h"
@@ -11,6 +13,19 @@ namespace keytune {
 
 // The 52 normal characters, shown and edited in place in the table view.
 extern const std::array<MorseCode, 52> NORMAL_CW_CODES;
+
+// The normal characters as the CW-character table shows them: four
+// columns, each from the top down.
+inline constexpr std::string_view CW_TABLE_COLUMN_0[] = {".",    "-",    "..",   ".-",   "-.",   "--",   "...",  "..-",
+                                                         ".-.",  "-..",  ".--",  "--.",  "-.-",  "---",  "....", "...-",
+                                                         "..-.", ".-..", "-...", ".--.", "--..", "-.-.", "-..-"};
+inline constexpr std::string_view CW_TABLE_COLUMN_1[] = {".---",  "-.--",  "--.-",  "..--",  ".-.-",  "---.",
+                                                         "----",  ".----", "..---", "...--", "....-", ".....",
+                                                         "-....", "--...", "---..", "----.", "-----"};
+inline constexpr std::string_view CW_TABLE_COLUMN_2[] = {"-..-.", "-...-", ".-.-.", "-.-.-", "-.--.", ".-..."};
+inline constexpr std::string_view CW_TABLE_COLUMN_3[] = {"..--..", ".-.-.-", "-.-.-.", "--..--", "...-.-", "-....-"};
+inline constexpr std::span<const std::string_view> CW_TABLE_COLUMNS[] = {CW_TABLE_COLUMN_0, CW_TABLE_COLUMN_1,
+                                                                         CW_TABLE_COLUMN_2, CW_TABLE_COLUMN_3};
 
 // cw_table indexes that belong to no normal character and to no error
 // marker: cleared before the user-defined characters are entered again.

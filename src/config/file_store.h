@@ -1,10 +1,12 @@
 #pragma once
 // The only code that touches the option files: whole records read from and
-// written to the current directory, with an error box for every failure.
+// written to the current directory. What a failure means to the user is
+// for the screens to say.
 #include <string_view>
 
 #include "config/contest_program.h"
 #include "config/global_options.h"
+#include "platform/dos_files.h"
 
 namespace keytune {
 
@@ -14,17 +16,19 @@ inline constexpr const char* GLOBAL_OPTIONS_FILE = "USERCFG.TGM";
 // contest program is listed or saved under it.
 bool is_global_options_file(std::string_view name);
 
-// 0 loaded; 1 failed after an error box, destination unchanged.
-int load_global_options(GlobalOptions& destination);
-int load_contest_program(const char* file_name, ContestProgramConfig& destination);
+// The destination changes only when the whole record was read.
+ReadResult read_global_options(GlobalOptions& destination);
+ReadResult read_contest_program(std::string_view file_name, ContestProgramConfig& destination);
 
-// Prepares the record's CW table in place, then replaces the file.
-// 0 written; 1 failed after an error box.
-int save_global_options(GlobalOptions& record);
-int save_contest_program(const char* file_name, ContestProgramConfig& record);
+// Prepares the CW table of a copy of the record, then replaces the file with
+// it. The table is prepared in a copy so that a file that cannot even be
+// created leaves the record untouched; once the file is being written the
+// record carries the prepared table, written or not.
+WriteResult write_global_options(GlobalOptions& record);
+WriteResult write_contest_program(std::string_view file_name, ContestProgramConfig& record);
 
-// 1 when any byte differs, bytes after a text's NUL included; else 0.
-int global_options_changed(const GlobalOptions& a, const GlobalOptions& b);
-int contest_record_changed(const ContestProgramConfig& a, const ContestProgramConfig& b);
+// Whether any byte differs, bytes after a text's NUL included.
+bool global_options_changed(const GlobalOptions& a, const GlobalOptions& b);
+bool contest_record_changed(const ContestProgramConfig& a, const ContestProgramConfig& b);
 
 }  // namespace keytune

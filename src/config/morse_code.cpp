@@ -9,12 +9,9 @@ int morse_length(MorseCode code) {
   return -1;
 }
 
-const char* morse_to_text(MorseCode code) {
-  static char text[MORSE_MAX_ELEMENTS + 1];
-  const int length = morse_length(code);
-  int out = 0;
-  for (int bit = length - 1; bit >= 0; --bit) text[out++] = (code & (1u << bit)) != 0 ? '-' : '.';
-  text[out] = '\0';
+std::string morse_to_text(MorseCode code) {
+  std::string text;
+  for (int bit = morse_length(code) - 1; bit >= 0; --bit) text += (code & (1u << bit)) != 0 ? '-' : '.';
   return text;
 }
 

@@ -2,6 +2,7 @@
 // The 16-bit Morse code word: from bit 15 down a run of 1 bits, a 0
 // separator, then one bit per element in sending order (1 dash, 0 dot).
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace keytune {
@@ -22,9 +23,8 @@ constexpr MorseCode text_to_morse(std::string_view text) {
   return code;
 }
 
-// The dot/dash text of a code, "" for 0xFFFF, which has no separator. The
-// text lives in a buffer that the next call overwrites.
-const char* morse_to_text(MorseCode code);
+// The dot/dash text of a code, "" for 0xFFFF, which has no separator.
+std::string morse_to_text(MorseCode code);
 
 // Number of elements of a code, -1 for 0xFFFF.
 int morse_length(MorseCode code);

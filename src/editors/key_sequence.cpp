@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "editors/sequence_length.h"
 #include "keys/key_names.h"
 #include "tui/message_box.h"
 #include "tui/read_key.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune {
@@ -21,18 +22,16 @@ constexpr std::int16_t WINDOW_WIDTH = 72;
 constexpr std::int16_t WINDOW_HEIGHT = 13;
 constexpr std::int16_t CURRENT_ROW = 3;
 constexpr std::int16_t NEW_ROW = 8;
-constexpr const char* CURRENT_LABEL = "Current sequence: ";
-constexpr const char* NEW_LABEL = "New sequence: ";
+constexpr std::string_view CURRENT_LABEL = "Current sequence: ";
+constexpr std::string_view NEW_LABEL = "New sequence: ";
 constexpr int WRAP_COLUMN = 70;
 // A wrapped row starts with a blank, under the labels' first letter.
 constexpr int CONTINUATION_COLUMN = 1;
 
 // A key's name and the comma after it.
-using KeyText = std::array<char, LONGEST_KEY_NAME + 2>;
-
-KeyText key_text(KeyCode key, bool more) {
-  KeyText text{};
-  std::snprintf(text.data(), text.size(), "%s%s", key_name(key), more ? "," : "");
+std::string key_text(KeyCode key, bool more) {
+  std::string text(key_name(key));
+  if (more) text += ',';
   return text;
 }
 
@@ -68,24 +67,24 @@ std::size_t stored_count(std::span<const le_u16> keys) {
 // The current sequence has the rows down to the one above "New sequence: ";
 // fifteen of the longest names need the compact form to stay there.
 void show_current_sequence(std::span<const le_u16> keys) {
-  screen_print(1, CURRENT_ROW, "%s", CURRENT_LABEL);
+  screen_print(1, CURRENT_ROW, CURRENT_LABEL);
   const std::size_t count = stored_count(keys);
   std::array<ShownKey, SEQUENCE_MAX_KEYS> shown{};
   for (std::size_t i = 0; i < count; ++i) {
     const bool more = i + 1 < count;
-    shown[i] = {static_cast<int>(std::strlen(key_text(keys[i], more).data())), more};
+    shown[i] = {static_cast<int>(key_text(keys[i], more).size()), more};
   }
-  const Position start{screen_state.print_column, CURRENT_ROW};
+  const Position start{tui_state.screen.print_column, CURRENT_ROW};
   const SequenceForm form =
       fits_spaced(start, std::span(shown).first(count), NEW_ROW - 1) ? SequenceForm::SPACED : SequenceForm::COMPACT;
-  for (std::size_t i = 0; i < count; ++i) sequence_show_key(keys[i], shown[i].more ? 1 : 0, form);
+  for (std::size_t i = 0; i < count; ++i) sequence_show_key(keys[i], shown[i].more, form);
 }
 
 // Every recorded key is shown with a comma after it. The form is chosen
 // before the first key, so that the longest names the capacity allows stay
 // inside the window.
 SequenceForm new_sequence_form(std::size_t capacity) {
-  const Position start{1 + static_cast<int>(std::strlen(NEW_LABEL)), NEW_ROW};
+  const Position start{1 + static_cast<int>(NEW_LABEL.size()), NEW_ROW};
   std::array<ShownKey, SEQUENCE_MAX_KEYS> longest{};
   longest.fill({LONGEST_KEY_NAME + 1, true});
   return fits_spaced(start, std::span(longest).first(capacity), WINDOW_HEIGHT - 1) ? SequenceForm::SPACED
@@ -94,23 +93,23 @@ SequenceForm new_sequence_form(std::size_t capacity) {
 
 }  // namespace
 
-void sequence_show_key(KeyCode key, std::uint16_t more, SequenceForm form) {
-  const KeyText text = key_text(key, more != 0);
-  const int length = static_cast<int>(std::strlen(text.data()));
-  if (screen_state.print_column + length > WRAP_COLUMN) {
-    screen_print(KEEP, KEEP, "\n %s", text.data());
+void sequence_show_key(KeyCode key, bool more, SequenceForm form) {
+  const std::string text = key_text(key, more);
+  const int length = static_cast<int>(text.size());
+  if (tui_state.screen.print_column + length > WRAP_COLUMN) {
+    screen_print(KEEP, KEEP, "\n " + text);
   } else {
-    screen_print(KEEP, KEEP, "%s", text.data());
+    screen_print(KEEP, KEEP, text);
   }
-  if (more != 0 && form == SequenceForm::SPACED) screen_print(KEEP, KEEP, " ");
+  if (more && form == SequenceForm::SPACED) screen_print(KEEP, KEEP, " ");
 }
 
-std::uint16_t enter_key_sequence(std::uint16_t allow_after599, std::span<le_u16> keys) {
+bool enter_key_sequence(After599 after599, std::span<le_u16> keys) {
   const std::size_t capacity = std::min(keys.size(), SEQUENCE_MAX_KEYS);
   keys = keys.first(capacity);
 
   window_open(WINDOW_X, WINDOW_Y, WINDOW_WIDTH, WINDOW_HEIGHT, nullptr, WindowStyle::NORMAL);
-  if (allow_after599 != 0) {
+  if (after599 == After599::OFFERED) {
     screen_print(1, 0, "Enter the keys forming the sequence (hit Ctrl-C to cancel, Ctrl-X to");
     screen_print(1, 1, "end sequence or Ctrl-Z to insert the exchange-after-599)");
   } else {
@@ -118,7 +117,7 @@ std::uint16_t enter_key_sequence(std::uint16_t allow_after599, std::span<le_u16>
     screen_print(1, 1, "(hit Ctrl-C to cancel, Ctrl-X to end sequence)");
   }
   show_current_sequence(keys);
-  screen_print(1, NEW_ROW, "%s", NEW_LABEL);
+  screen_print(1, NEW_ROW, NEW_LABEL);
 
   const SequenceForm form = new_sequence_form(capacity);
   std::array<KeyCode, SEQUENCE_MAX_KEYS> recorded{};
@@ -128,15 +127,15 @@ std::uint16_t enter_key_sequence(std::uint16_t allow_after599, std::span<le_u16>
     KeyCode key = read_key();
     if (key == KEY_CTRL_C) {
       window_close();
-      return SEQUENCE_CANCELLED;
+      return false;
     }
     if (key == KEY_CTRL_X) {
       ended_early = true;
       break;
     }
-    if (key == KEY_CTRL_Z && allow_after599 != 0) key = KEY_AFTER599;
+    if (key == KEY_CTRL_Z && after599 == After599::OFFERED) key = KEY_AFTER599;
     recorded[count++] = key;
-    sequence_show_key(key, 1, form);
+    sequence_show_key(key, true, form);
   }
   window_close();
 
@@ -149,7 +148,7 @@ std::uint16_t enter_key_sequence(std::uint16_t allow_after599, std::span<le_u16>
         " 15 characters after the send-after-599 string\n"
         " has been substituted!");
   }
-  return SEQUENCE_STORED;
+  return true;
 }
 
 }  // namespace keytune

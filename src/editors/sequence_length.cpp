@@ -1,18 +1,18 @@
 #include "editors/sequence_length.h"
 
-#include "config/file_store.h"
 #include "config/record_image.h"
-#include "editors/record_buffers.h"
+#include "editors/editors_state.h"
+#include "editors/record_files.h"
 #include "keys/key_code.h"
 
 namespace keytune {
 namespace {
 
 int exchange_length_in_effect() {
-  const auto own = field_text(contest_program_as_read.program_options.exchange_after_599).size();
+  const auto own = field_text(editors_state.contest_program_as_read.program_options.exchange_after_599).size();
   if (own > 0) return static_cast<int>(own);
-  if (load_global_options(global_options_buffer) != 0) return 0;
-  return static_cast<int>(field_text(global_options_buffer.exchange_after_599).size());
+  if (!load_global_options(editors_state.global_options_buffer)) return 0;
+  return static_cast<int>(field_text(editors_state.global_options_buffer.exchange_after_599).size());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "keys/key_names.h"
 
-#include <cstring>
+#include <array>
+#include <cstddef>
 
 namespace keytune {
 
@@ -44,32 +45,34 @@ const char CONTROL_KEY_NAMES[CONTROL_KEY_COUNT][8] = {
 
 namespace {
 
-char key_name_buffer[LONGEST_KEY_NAME + 1];
+// Every ordinary key beyond the control keys, as its character between
+// quotes; bytes 128-255 stay raw: the screen shows them as their code page
+// 437 glyphs.
+constexpr std::array<std::array<char, 3>, 256> quoted_characters() {
+  std::array<std::array<char, 3>, 256> quoted{};
+  for (std::size_t character = 0; character < quoted.size(); ++character) {
+    quoted[character] = {'\'', static_cast<char>(character), '\''};
+  }
+  return quoted;
+}
+
+constexpr std::array<std::array<char, 3>, 256> QUOTED_CHARACTERS = quoted_characters();
 
 }  // namespace
 
-const char* key_name(KeyCode code) {
-  if (code == KEY_AFTER599) {
-    std::strcpy(key_name_buffer, "<AFTER599>");
-    return key_name_buffer;
-  }
+std::string_view key_name(KeyCode code) {
+  if (code == KEY_AFTER599) return "<AFTER599>";
   const std::uint8_t character = key_character(code);
   if (character == 0) {
     const std::uint8_t scan = key_scan_code(code);
     // Beyond the table's end lie only keys without a name of their own.
     return scan < EXTENDED_KEY_COUNT ? EXTENDED_KEY_NAMES[scan] : "UNKN";
   }
-  if (character < CONTROL_KEY_COUNT) {
-    return CONTROL_KEY_NAMES[character];
-  }
-  // Bytes 128-255 stay raw: the screen shows them as their code page 437 glyphs.
-  key_name_buffer[0] = '\'';
-  key_name_buffer[1] = static_cast<char>(character);
-  key_name_buffer[2] = '\'';
-  key_name_buffer[3] = '\0';
-  return key_name_buffer;
+  if (character < CONTROL_KEY_COUNT) return CONTROL_KEY_NAMES[character];
+  const auto& quoted = QUOTED_CHARACTERS[character];
+  return std::string_view(quoted.data(), quoted.size());
 }
 
-bool has_key_name(KeyCode code) { return std::strcmp(key_name(code), "UNKN") != 0; }
+bool has_key_name(KeyCode code) { return key_name(code) != "UNKN"; }
 
 }  // namespace keytune

@@ -1,6 +1,7 @@
 #pragma once
 // The names under which every screen shows a key.
 #include <cstddef>
+#include <string_view>
 
 #include "keys/key_code.h"
 
@@ -16,9 +17,8 @@ extern const char EXTENDED_KEY_NAMES[EXTENDED_KEY_COUNT][LONGEST_KEY_NAME + 1];
 // Indexed by character code 0-32.
 extern const char CONTROL_KEY_NAMES[CONTROL_KEY_COUNT][8];
 
-// A table entry, or a buffer of key_name's own that the next call
-// overwrites: a caller that needs two names at once copies the first.
-const char* key_name(KeyCode code);
+// The name under which the screens show a key; it stays valid for the whole run.
+std::string_view key_name(KeyCode code);
 
 // Whether the key has a name of its own rather than "UNKN".
 bool has_key_name(KeyCode code);

@@ -28,7 +28,5 @@ void console_goto(int x, int y);
 // Absolute 0-based position of the cursor, for presenting the screen.
 int console_cursor_column();
 int console_cursor_row();
-// Back to the whole screen, attribute 7, cursor top-left.
-void console_reset();
 
 }  // namespace keytune

@@ -1,14 +1,10 @@
 #include "platform/display.h"
 
+#include "platform/platform_state.h"
+
 namespace keytune {
-namespace {
+void set_display(Display shown_as) { platform_state.display = shown_as; }
 
-Display display = Display::COLOUR;
-
-}  // namespace
-
-void set_display(Display shown_as) { display = shown_as; }
-
-Display current_display() { return display; }
+Display current_display() { return platform_state.display; }
 
 }  // namespace keytune

@@ -10,16 +10,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
+#include <ranges>
 #include <tuple>
+#include <utility>
 
+#include "platform/platform_state.h"
 #include "platform/temporary_file.h"
 
 namespace keytune {
-
-FileFaults file_faults;
 
 namespace {
 
@@ -57,6 +57,22 @@ bool opens_before(std::string_view candidate, std::string_view current, std::str
   return current != wanted && (candidate == wanted || candidate < current);
 }
 
+template <typename Spellings>
+std::optional<std::string_view> first_to_open(const Spellings& spellings, std::string_view wanted) {
+  std::optional<std::string_view> found;
+  for (std::string_view spelling : spellings) {
+    if (!found || opens_before(spelling, *found, wanted)) found = spelling;
+  }
+  return found;
+}
+
+// The order of names to DOS, so that all spellings of a name lie together.
+bool case_blind_less(std::string_view a, std::string_view b) {
+  return std::ranges::lexicographical_compare(a, b, [](char x, char y) {
+    return static_cast<unsigned char>(upper_ascii(x)) < static_cast<unsigned char>(upper_ascii(y));
+  });
+}
+
 // Visits every name in the current directory; false when the directory
 // could not be read to its end.
 template <typename Visit>
@@ -90,10 +106,14 @@ HostLookup look_up(std::string_view name) {
 // searched but not listed, only the name's own spelling can be found. The
 // exact spelling always wins, so it needs no search of the folder, which
 // keeps a folder of many files quick to list.
+bool exists_as_spelt(const std::string& name) {
+  struct stat status {};
+  return lstat(name.c_str(), &status) == 0;
+}
+
 std::string host_name(std::string_view name) {
   const std::string exact(name);
-  struct stat status {};
-  if (lstat(exact.c_str(), &status) == 0) return exact;
+  if (exists_as_spelt(exact)) return exact;
   return look_up(name).found.value_or(exact);
 }
 
@@ -119,7 +139,7 @@ bool take_over_owner_and_mode(int fd, const struct stat& replaced) {
 }
 
 bool write_all(int fd, std::span<const std::byte> content) {
-  const long limit = file_faults.fail_write_after_bytes;
+  const long limit = platform_state.file_faults.fail_write_after_bytes;
   const bool cut = limit >= 0 && static_cast<std::size_t>(limit) < content.size();
   const std::span<const std::byte> allowed = cut ? content.first(static_cast<std::size_t>(limit)) : content;
   std::size_t done = 0;
@@ -134,7 +154,7 @@ bool write_all(int fd, std::span<const std::byte> content) {
 
 // Gives the written file the name only while nothing else has it.
 WriteResult name_new_file(const std::string& temporary, const std::string& target) {
-  if (!file_faults.noreplace_rename_unsupported) {
+  if (!platform_state.file_faults.noreplace_rename_unsupported) {
     if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
       return WriteResult::written;
     }
@@ -166,18 +186,19 @@ void flush_folder(const std::filesystem::path& folder) {
 // program meanwhile, removes the temporary file.
 WriteResult write_named_file(const std::filesystem::path& folder, const std::string& name,
                              std::span<const std::byte> content, const struct stat* replaced) {
-  if (file_faults.fail_create) return WriteResult::cannot_create;
+  if (platform_state.file_faults.fail_create) return WriteResult::cannot_create;
   // A dot-file, so that no directory search shows it while it exists.
-  std::optional<TemporaryFile> temporary = TemporaryFile::create(folder, !file_faults.unnamed_files_unsupported);
+  std::optional<TemporaryFile> temporary =
+      TemporaryFile::create(folder, !platform_state.file_faults.unnamed_files_unsupported);
   if (!temporary) return WriteResult::cannot_create;
   const int fd = temporary->fd();
   if (!(replaced ? take_over_owner_and_mode(fd, *replaced) : fchmod(fd, new_file_mode()) == 0)) {
     return WriteResult::cannot_create;
   }
-  const bool flushed = write_all(fd, content) && !file_faults.fail_sync && fsync(fd) == 0;
+  const bool flushed = write_all(fd, content) && !platform_state.file_faults.fail_sync && fsync(fd) == 0;
   const bool closed = temporary->close_for_writing();
-  if (!flushed || !closed || file_faults.fail_rename) return WriteResult::cannot_write;
-  if (file_faults.before_naming) file_faults.before_naming();
+  if (!flushed || !closed || platform_state.file_faults.fail_rename) return WriteResult::cannot_write;
+  if (platform_state.file_faults.before_naming) platform_state.file_faults.before_naming();
   const std::string target = (folder / name).string();
   WriteResult result = WriteResult::cannot_write;
   {
@@ -209,11 +230,8 @@ bool matches(std::string_view dos_name, std::string_view pattern) {
   return dos_name == pattern;
 }
 
-}  // namespace
-
-ReadResult read_file_prefix(std::string_view name, std::span<std::byte> destination) {
-  if (!is_plain_name(name)) return ReadResult::no_file;
-  const std::string host = host_name(name);
+// Reads the prefix of the host file, which a DOS name stands for.
+ReadResult read_host_prefix(const std::string& host, std::span<std::byte> destination) {
   // Checked before opening too, so that no device or FIFO is ever opened.
   struct stat status {};
   if (stat(host.c_str(), &status) != 0) return errno == ENOENT ? ReadResult::no_file : ReadResult::unreadable;
@@ -236,6 +254,41 @@ ReadResult read_file_prefix(std::string_view name, std::span<std::byte> destinat
   if (done < prefix.size()) return ReadResult::too_short;
   std::ranges::copy(prefix, destination.begin());
   return ReadResult::read;
+}
+
+}  // namespace
+
+const std::vector<std::string>& FolderIndex::names() {
+  if (!read_) {
+    // A folder that cannot be read to its end gives what could be read.
+    for_each_directory_name([&](std::string_view entry) { names_.emplace_back(entry); });
+    std::ranges::sort(names_, case_blind_less);
+    read_ = true;
+  }
+  return names_;
+}
+
+std::optional<std::string_view> FolderIndex::spelling_of(std::string_view name) {
+  const auto [first, last] = std::ranges::equal_range(names(), name, case_blind_less);
+  return first_to_open(std::ranges::subrange(first, last), name);
+}
+
+ReadResult read_file_prefix(std::string_view name, std::span<std::byte> destination) {
+  if (!is_plain_name(name)) return ReadResult::no_file;
+  return read_host_prefix(host_name(name), destination);
+}
+
+ReadResult read_file_prefix(std::string_view name, std::span<std::byte> destination, FolderIndex& folder) {
+  if (!is_plain_name(name)) return ReadResult::no_file;
+  const std::string exact(name);
+  if (exists_as_spelt(exact)) return read_host_prefix(exact, destination);
+  if (const std::optional<std::string_view> spelling = folder.spelling_of(name)) {
+    const ReadResult result = read_host_prefix(std::string(*spelling), destination);
+    if (result != ReadResult::no_file) return result;
+  }
+  // Not among the names read, or gone since: looked for in the folder
+  // itself, as without an index, so that another spelling still opens.
+  return read_host_prefix(host_name(name), destination);
 }
 
 WriteResult replace_file(std::string_view name, std::span<const std::byte> content) {
@@ -278,18 +331,26 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
 }
 
 std::vector<std::string> find_files(std::string_view pattern) {
+  FolderIndex folder;
+  return find_files(pattern, folder);
+}
+
+std::vector<std::string> find_files(std::string_view pattern, FolderIndex& folder) {
   const std::string wanted = upper_ascii(pattern);
-  std::map<std::string, std::string> host_of;  // DOS name -> the host file it opens
-  for_each_directory_name([&](std::string_view entry) {
-    if (!is_dos_name(entry)) return;
-    const std::string dos_name = upper_ascii(entry);
-    if (!matches(dos_name, wanted)) return;
-    const auto [known, inserted] = host_of.try_emplace(dos_name, entry);
-    if (!inserted && opens_before(entry, known->second, dos_name)) known->second = entry;
-  });
+  const std::vector<std::string>& names = folder.names();
   std::vector<std::string> found;
-  for (const auto& [dos_name, host] : host_of) {
-    if (is_regular_file(host)) found.push_back(dos_name);
+  for (auto spellings = names.begin(); spellings != names.end();) {
+    const auto end = std::find_if(spellings + 1, names.end(),
+                                  [&](const std::string& name) { return case_blind_less(*spellings, name); });
+    // The spellings of one name are all DOS names or none.
+    if (is_dos_name(*spellings)) {
+      std::string dos_name = upper_ascii(*spellings);
+      if (matches(dos_name, wanted) &&
+          is_regular_file(std::string(*first_to_open(std::ranges::subrange(spellings, end), dos_name)))) {
+        found.push_back(std::move(dos_name));
+      }
+    }
+    spellings = end;
   }
   return found;
 }

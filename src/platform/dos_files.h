@@ -3,6 +3,7 @@
 // emulator maps a host folder: names are looked up without regard to case,
 // and the directory search shows only files that DOS could have named.
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ enum class WriteResult {
   cannot_write,   // writing, flushing or naming failed; the old file is as it was
 };
 
-// Faults that tests inject into the writes; all off in the program.
+// Faults that tests inject into the writes (platform_state.file_faults);
+// all off in the program.
 struct FileFaults {
   bool fail_create = false;
   long fail_write_after_bytes = -1;  // a write of more bytes stops after these, then fails
@@ -34,11 +36,32 @@ struct FileFaults {
   void (*before_naming)() = nullptr;  // when the written file is about to take its name, as another program might act
 };
 
-extern FileFaults file_faults;
+// The names of the current directory, read once for a list of its files.
+// Every look-up through the same index finds a name stored in another case
+// without reading the folder again, which would make a list of many such
+// files read the folder once per file. The folder is read on the first
+// look-up that needs it (a name stored in its own spelling needs none). A
+// name it does not hold, or whose file has gone since, is looked for in the
+// folder itself, so that a look-up differs from one without an index only
+// where another spelling of the name has appeared since.
+class FolderIndex {
+ private:
+  friend ReadResult read_file_prefix(std::string_view name, std::span<std::byte> destination, FolderIndex& folder);
+  friend std::vector<std::string> find_files(std::string_view pattern, FolderIndex& folder);
+
+  const std::vector<std::string>& names();
+  // The spelling that opens for the name among those read, if any.
+  std::optional<std::string_view> spelling_of(std::string_view name);
+
+  bool read_ = false;
+  std::vector<std::string> names_;  // every entry, in case-blind order: a name's spellings side by side
+};
 
 // Reads the first destination.size() bytes of the file; later bytes are
 // ignored. destination changes only when the result is read.
 ReadResult read_file_prefix(std::string_view name, std::span<std::byte> destination);
+// The same, with the name looked up in the index.
+ReadResult read_file_prefix(std::string_view name, std::span<std::byte> destination, FolderIndex& folder);
 
 // Replaces the file's whole content atomically: the file keeps its host
 // spelling and mode, its owner and group as far as this user may set them,
@@ -70,5 +93,7 @@ WriteResult create_file(std::string_view name, std::span<const std::byte> conten
 // names are not shown. Of a folder that cannot be listed, only what could
 // be read is shown.
 std::vector<std::string> find_files(std::string_view pattern);
+// The same from the index, so that the files found are then read through it.
+std::vector<std::string> find_files(std::string_view pattern, FolderIndex& folder);
 
 }  // namespace keytune

@@ -28,7 +28,7 @@ constexpr Special SPECIALS[] = {
 
 constexpr std::array<FallbackGlyph, 256> build_table() {
   std::array<FallbackGlyph, 256> table{};
-  for (std::size_t byte = 0; byte < table.size(); ++byte) table[byte] = {'?', false};
+  table.fill({'?', false});
   for (std::size_t byte = 32; byte < 127; ++byte) table[byte] = {static_cast<char>(byte), false};
   for (std::size_t i = 0; i < LATIN.size(); ++i) table[128 + i] = {LATIN[i], false};
   for (std::size_t i = 0; i < BOX.size(); ++i) table[179 + i] = {BOX[i], true};

@@ -9,7 +9,5 @@ int key_read();
 // Forgets the keys typed ahead of the program, so that the next key read
 // is one pressed from now on: what a question must be answered by.
 void discard_typed_ahead();
-// Forgets a scan code still waiting to be read.
-void keyboard_reset();
 
 }  // namespace keytune

@@ -1,10 +1,9 @@
 #include "platform/text_memory.h"
 
+#include "platform/platform_state.h"
+
 namespace keytune {
 
-TextMemory& text_memory() {
-  static TextMemory cells{};
-  return cells;
-}
+TextMemory& text_memory() { return platform_state.text_memory; }
 
 }  // namespace keytune

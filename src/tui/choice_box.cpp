@@ -1,5 +1,8 @@
 #include "tui/choice_box.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "tui/read_key.h"
 #include "tui/screen.h"
 #include "tui/window.h"
@@ -25,15 +28,15 @@ void choice_mark_row(std::uint16_t row) {
   toggle_highlight(TEXT_COLUMN, absolute_row, BAR_FIRST_COLUMN, BAR_LAST_COLUMN, absolute_row);
 }
 
-std::uint16_t choice_box(const char (*items)[CHOICE_ITEM_SIZE], std::uint16_t count, const char* title,
-                         std::uint16_t initial) {
+std::optional<std::uint16_t> choice_box(const char (*items)[CHOICE_ITEM_SIZE], std::uint16_t count, const char* title,
+                                        std::uint16_t initial) {
   window_open(WINDOW_LEFT, WINDOW_TOP, WINDOW_WIDTH, static_cast<std::int16_t>(count), title, WindowStyle::NORMAL);
   for (std::uint16_t i = 0; i < count; ++i) {
-    screen_print(1, static_cast<std::int16_t>(i), "%.*s", static_cast<int>(CHOICE_ITEM_SIZE - 1), items[i]);
+    screen_print(1, static_cast<std::int16_t>(i), std::string_view(items[i], strnlen(items[i], CHOICE_ITEM_SIZE - 1)));
   }
   std::uint16_t chosen = initial;
   choice_mark_row(chosen);
-  std::uint16_t result = CHOICE_CANCELLED;
+  std::optional<std::uint16_t> result;
   for (;;) {
     const KeyCode key = read_key();
     if (key == KEY_ENTER) {

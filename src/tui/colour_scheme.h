@@ -27,6 +27,10 @@ inline constexpr std::array<ColourScheme, 2> COLOUR_SCHEMES = {{
     {0x1F, 0x17, 0x1E, 0x20, 0x4F, 0x1B, 0x40, 0x10, 0x17, 0x4F},
 }};
 
+// Puts a scheme in force. The display shows the monochrome scheme as a
+// monochrome display would, whatever colours the terminal has.
+void set_colour_flag(std::uint16_t flag);
+
 // The attribute of a slot in the scheme now in force; looked up at each use
 // so that a switch of scheme shows with the next drawing.
 std::uint8_t colour(ColourSlot slot);

@@ -1,6 +1,7 @@
 #include "tui/line_edit.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "platform/console.h"
@@ -8,10 +9,9 @@
 #include "tui/colour_scheme.h"
 #include "tui/read_key.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
-
-LineEditState line_edit_state;
 
 namespace {
 
@@ -42,10 +42,12 @@ class Field {
     put_cell(absolute_column_ + position, absolute_row_, character, attribute);
   }
 
-  // Writes a text as plain characters from the field's start.
-  void write_text(const char* text, std::uint8_t attribute) {
-    for (int position = 0; position < width_ && text[position] != '\0'; ++position) {
-      write(position, static_cast<std::uint8_t>(text[position]), attribute);
+  // Writes a text as plain characters from the field's start, up to its
+  // first NUL.
+  void write_text(std::string_view text, std::uint8_t attribute) {
+    text = text.substr(0, text.find('\0'));
+    for (int position = 0; position < width_ && position < static_cast<int>(text.size()); ++position) {
+      write(position, static_cast<std::uint8_t>(text[static_cast<std::size_t>(position)]), attribute);
     }
   }
 
@@ -78,28 +80,24 @@ class Field {
   int width_;
 };
 
-const char* finish(const char* result) {
-  line_edit_state.insert_mode = 1;
+std::optional<std::string> finish(std::optional<std::string> result) {
+  tui_state.line_edit.insert_mode = true;
   return result;
 }
 
-const char* accept(const Field& field) {
+std::optional<std::string> accept(const Field& field) {
   const int length = std::min(field.text_end(), static_cast<int>(LINE_EDIT_MAX_WIDTH));
-  for (int position = 0; position < length; ++position) {
-    line_edit_state.result[static_cast<std::size_t>(position)] = static_cast<char>(field.character(position));
-  }
-  line_edit_state.result[static_cast<std::size_t>(length)] = '\0';
-  return finish(line_edit_state.result.data());
+  std::string text;
+  for (int position = 0; position < length; ++position) text += static_cast<char>(field.character(position));
+  return finish(text);
 }
 
 // The pre-filled text, whole, as it came: one wider than the field shows
 // only its start, but accepting it untouched must not change the value.
-const char* accept_prefilled(std::string_view prefilled) {
+std::optional<std::string> accept_prefilled(std::string_view prefilled) {
   std::size_t length = std::min(prefilled.size(), static_cast<std::size_t>(LINE_EDIT_MAX_WIDTH));
   while (length > 0 && prefilled[length - 1] == ' ') --length;
-  prefilled.copy(line_edit_state.result.data(), length);
-  line_edit_state.result[length] = '\0';
-  return finish(line_edit_state.result.data());
+  return finish(std::string(prefilled.substr(0, length)));
 }
 
 void edit_key(Field& field, int& position, KeyCode key) {
@@ -112,7 +110,7 @@ void edit_key(Field& field, int& position, KeyCode key) {
       if (position < field.width()) ++position;
       break;
     case KEY_END: position = field.text_end(); break;
-    case KEY_INSERT: line_edit_state.insert_mode = static_cast<std::uint16_t>(1 - line_edit_state.insert_mode); break;
+    case KEY_INSERT: tui_state.line_edit.insert_mode = !tui_state.line_edit.insert_mode; break;
     case KEY_DELETE: field.pull_left(position); break;
     default: break;
   }
@@ -120,30 +118,30 @@ void edit_key(Field& field, int& position, KeyCode key) {
 
 }  // namespace
 
-const char* line_edit(const char* prefilled, std::uint16_t width) {
-  const std::int16_t origin_column = screen_state.print_column;
-  const std::int16_t origin_row = screen_state.print_row;
-  screen_print(KEEP, KEEP, "%*s", width + 1, "");
+std::optional<std::string> line_edit(std::string_view prefilled, std::uint16_t width) {
+  const std::int16_t origin_column = tui_state.screen.print_column;
+  const std::int16_t origin_row = tui_state.screen.print_row;
+  screen_print(KEEP, KEEP, std::string(width + 1U, ' '));
   cursor_to(origin_column, origin_row);
 
   Field field(origin_column, origin_row, width);
-  bool prefilled_shown = prefilled != nullptr && prefilled[0] != '\0';
+  bool prefilled_shown = !prefilled.empty();
   if (prefilled_shown) field.write_text(prefilled, colour(COLOUR_EDIT_DEFAULT));
 
-  const auto print_attribute = [] { return static_cast<std::uint8_t>(screen_state.print_colour); };
+  const auto print_attribute = [] { return static_cast<std::uint8_t>(tui_state.screen.print_colour); };
   int position = 0;
   for (;;) {
     field.place_cursor(position);
     const KeyCode key = read_key();
     if (key == KEY_ENTER) return prefilled_shown ? accept_prefilled(prefilled) : accept(field);
-    if (key == KEY_ESC) return finish(nullptr);
+    if (key == KEY_ESC) return finish(std::nullopt);
 
     if (key == KEY_BACKSPACE) {
       if (position > 0) field.pull_left(--position);
     } else if (is_extended_key(key)) {
       edit_key(field, position, key);
     } else if (position < field.width()) {
-      if (line_edit_state.insert_mode != 0) field.push_right(position);
+      if (tui_state.line_edit.insert_mode) field.push_right(position);
       field.write(position, static_cast<std::uint8_t>(key), print_attribute());
       ++position;
       // The first typed character replaces the whole pre-filled text.

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "tui/colour_scheme.h"
 #include "tui/read_key.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
-
-MenuItems menu_items;
-MenuState menu_state;
 
 namespace {
 
@@ -20,13 +19,13 @@ constexpr int SHOWN_LENGTH = 60;
 constexpr std::uint8_t UP_MARK = 30;
 constexpr std::uint8_t DOWN_MARK = 31;
 
-int& cursor() { return menu_state.menu_cursor[menu_state.level]; }
-int& top() { return menu_state.menu_top[menu_state.level]; }
+int& cursor() { return tui_state.menu.menu_cursor[tui_state.menu.level]; }
+int& top() { return tui_state.menu.menu_top[tui_state.menu.level]; }
 
 void draw_item(int item) {
-  if (item < 0 || static_cast<std::size_t>(item) >= menu_items.size()) return;
+  if (item < 0 || static_cast<std::size_t>(item) >= tui_state.menu_items.size()) return;
   const int row = FIRST_ROW + item - top();
-  const char* line = menu_items[item];
+  const char* line = tui_state.menu_items[item];
   std::uint8_t attribute = colour(COLOUR_SCREEN);
   bool ended = false;
   for (int j = 0; j < SHOWN_LENGTH; ++j) {
@@ -40,9 +39,9 @@ void draw_item(int item) {
 }  // namespace
 
 void menu_setup(std::uint16_t level, int count, std::uint16_t width) {
-  menu_state.level = level;
-  menu_state.count = count;
-  menu_state.width = width;
+  tui_state.menu.level = level;
+  tui_state.menu.count = count;
+  tui_state.menu.width = width;
   menu_draw(-1);
 }
 
@@ -51,16 +50,16 @@ void menu_draw(int item) {
     draw_item(item);
     return;
   }
-  const int last = top() + std::min(menu_state.count - 1, MENU_VISIBLE_ROWS - 1);
+  const int last = top() + std::min(tui_state.menu.count - 1, MENU_VISIBLE_ROWS - 1);
   for (int i = top(); i <= last; ++i) draw_item(i);
   put_cell(MARK_COLUMN, FIRST_ROW, top() > 0 ? UP_MARK : 0, colour(COLOUR_SCREEN));
-  put_cell(MARK_COLUMN, FIRST_ROW + MENU_VISIBLE_ROWS - 1, top() + MENU_VISIBLE_ROWS < menu_state.count ? DOWN_MARK : 0,
-           colour(COLOUR_SCREEN));
+  put_cell(MARK_COLUMN, FIRST_ROW + MENU_VISIBLE_ROWS - 1,
+           top() + MENU_VISIBLE_ROWS < tui_state.menu.count ? DOWN_MARK : 0, colour(COLOUR_SCREEN));
 }
 
 void menu_mark_row(int visible_row) {
   const int row = FIRST_ROW + visible_row;
-  toggle_highlight(TEXT_COLUMN, row, BAR_COLUMN, BAR_COLUMN + menu_state.width - 1, row);
+  toggle_highlight(TEXT_COLUMN, row, BAR_COLUMN, BAR_COLUMN + tui_state.menu.width - 1, row);
   cursor_to(TEXT_COLUMN, static_cast<std::int16_t>(row));
 }
 
@@ -76,7 +75,7 @@ MenuChoice menu_choose() {
     if (key == KEY_SPACE) return {MenuChoice::Kind::SPACE, item};
     if (key == KEY_ESC) return {MenuChoice::Kind::ESCAPE, item};
     if (key == KEY_F2) {
-      set_colour_flag(static_cast<std::uint16_t>(1 - screen_state.colour_flag));
+      set_colour_flag(static_cast<std::uint16_t>(1 - tui_state.colour_flag));
       return {MenuChoice::Kind::SCHEME_SWITCHED, item};
     }
     if (key == KEY_UP) {
@@ -89,10 +88,10 @@ MenuChoice menu_choose() {
       }
     } else if (key == KEY_DOWN) {
       ++cursor();
-      if (cursor() < MENU_VISIBLE_ROWS && cursor() >= menu_state.count) cursor() = menu_state.count - 1;
+      if (cursor() < MENU_VISIBLE_ROWS && cursor() >= tui_state.menu.count) cursor() = tui_state.menu.count - 1;
       if (cursor() == MENU_VISIBLE_ROWS) {
         cursor() = MENU_VISIBLE_ROWS - 1;
-        if (top() + MENU_VISIBLE_ROWS < menu_state.count) {
+        if (top() + MENU_VISIBLE_ROWS < tui_state.menu.count) {
           ++top();
           menu_draw(-1);
         }
@@ -101,23 +100,12 @@ MenuChoice menu_choose() {
   }
 }
 
-std::int16_t menu_run() {
-  const MenuChoice choice = menu_choose();
-  switch (choice.kind) {
-    case MenuChoice::Kind::ENTER: return static_cast<std::int16_t>(choice.item);
-    case MenuChoice::Kind::SPACE: return static_cast<std::int16_t>(MENU_SPACE + choice.item);
-    case MenuChoice::Kind::ESCAPE: return MENU_ESCAPE;
-    case MenuChoice::Kind::SCHEME_SWITCHED: return MENU_SCHEME_SWITCHED;
-  }
-  return MENU_ESCAPE;
-}
-
 // Only a list that became shorter moves the bar and the view: the bar
 // onto the last item when it stood below it, and the view back so that it
 // shows no row past the end when it was scrolled that far.
 void menu_keep_bar_within(std::uint16_t level, int count) {
-  int& level_cursor = menu_state.menu_cursor[level];
-  int& level_top = menu_state.menu_top[level];
+  int& level_cursor = tui_state.menu.menu_cursor[level];
+  int& level_top = tui_state.menu.menu_top[level];
   const int item = level_top + level_cursor;
   const int last_top = std::max(0, count - MENU_VISIBLE_ROWS);
   if (level_top > last_top) level_top = last_top;

@@ -13,11 +13,6 @@ inline constexpr int MENU_ITEM_LENGTH = 80;
 inline constexpr int MENU_LEVELS = 5;
 inline constexpr int MENU_VISIBLE_ROWS = 15;
 
-// menu_run results besides an item index.
-inline constexpr std::int16_t MENU_ESCAPE = -1;
-inline constexpr std::int16_t MENU_SCHEME_SWITCHED = 255;
-inline constexpr std::int16_t MENU_SPACE = 256;  // added to the item index
-
 // The lines of the list screen now shown, each a zero-terminated text.
 class MenuItems {
  public:
@@ -40,8 +35,6 @@ class MenuItems {
   std::vector<Line> lines_;
 };
 
-extern MenuItems menu_items;
-
 struct MenuState {
   std::uint16_t level = 0;
   int count = 1;
@@ -52,24 +45,19 @@ struct MenuState {
   std::array<int, MENU_LEVELS> menu_top{};
 };
 
-extern MenuState menu_state;
-
 void menu_setup(std::uint16_t level, int count, std::uint16_t width);
 // Draws one item, or every visible one and the scroll marks for -1.
 void menu_draw(int item);
 void menu_mark_row(int visible_row);
 
-// What the user did in the menu; the bar is removed in every case.
+// What the user did in the menu; the bar is removed in every case. After
+// F2 the other scheme is in force, and the caller draws its screen again.
 struct MenuChoice {
   enum class Kind { ENTER, SPACE, ESCAPE, SCHEME_SWITCHED } kind;
   int item;  // the item under the bar
+  bool operator==(const MenuChoice&) const = default;
 };
 MenuChoice menu_choose();
-
-// menu_choose as one number, for lists of at most 255 items: the item index
-// on Enter, MENU_SPACE + index on Space, MENU_ESCAPE on Esc,
-// MENU_SCHEME_SWITCHED after F2 (the caller redraws its screen).
-std::int16_t menu_run();
 
 // Keeps the remembered bar and view of a level on a list of count items
 // that became shorter: the bar on the item it stood on, or on the last item

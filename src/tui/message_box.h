@@ -1,33 +1,31 @@
 #pragma once
 // The program's complete little dialogs: an error or a warning that waits
 // for any key, and a question answered with one key.
-#include <cstdint>
+#include <string_view>
 
 namespace keytune {
 
-// confirm_box modes: the low bits choose the default answer, bit 7 lets Esc cancel.
-inline constexpr std::uint16_t CONFIRM_DEFAULT_NO = 0x00;
-inline constexpr std::uint16_t CONFIRM_DEFAULT_YES = 0x01;
-inline constexpr std::uint16_t CONFIRM_ESC_ALLOWED = 0x80;
+// How the user answered a confirm_box.
+enum class Answer { YES, NO, CANCELLED };
 
-// confirm_box results.
-inline constexpr std::uint16_t CONFIRM_NO = 0;
-inline constexpr std::uint16_t CONFIRM_YES = 1;
-inline constexpr std::uint16_t CONFIRM_CANCELLED = 255;
+// The answer of every key but the one that names the other answer.
+enum class DefaultAnswer { YES, NO };
 
-// The formatted message (at most 127 characters; a line feed and a blank
-// start each further line) in an "ERROR!" window with two beeps, until a
-// key is pressed. The print colour is kept; the print position is left
-// inside the closed box.
-[[gnu::format(printf, 1, 2)]] void error_box(const char* format, ...);
+// Whether Esc cancels the question or answers it as any other key does.
+enum class EscKey { CANCELS, ANSWERS };
+
+// The message (at most 127 characters; a line feed and a blank start each
+// further line) in an "ERROR!" window with two beeps, until a key is
+// pressed. The message is shown as text, whatever characters it holds. The
+// print colour is kept; the print position is left inside the closed box.
+void error_box(std::string_view message);
 
 // As error_box, in a "WARNING!" window one row taller, with one beep.
-[[gnu::format(printf, 1, 2)]] void warning_box(const char* format, ...);
+void warning_box(std::string_view message);
 
-// Asks the formatted question in a window with the given title and echoes
-// the key that answers it. The answer is the default of the mode unless the
-// key names the other one (Y or N, either case); Esc cancels only where the
-// mode allows it. Extended keys are ignored.
-[[gnu::format(printf, 3, 4)]] std::uint16_t confirm_box(std::uint16_t mode, const char* title, const char* format, ...);
+// Asks the question in a window with the given title and echoes the key
+// that answers it: the default answer unless the key names the other one
+// (Y or N, either case). Extended keys are ignored.
+Answer confirm_box(DefaultAnswer default_answer, EscKey esc, const char* title, std::string_view question);
 
 }  // namespace keytune

@@ -3,15 +3,14 @@
 #include "platform/console.h"
 #include "tui/read_key.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
-
-OptionRowState option_row_state;
 
 namespace {
 
 void build_word_table(const char* words) {
-  OptionRowState& state = option_row_state;
+  OptionRowState& state = tui_state.option_row;
   std::size_t length = 0;
   while (length + 1 < state.shown.size() && words[length] != '\0') {
     state.shown[length] = words[length] == '_' ? ' ' : words[length];
@@ -33,7 +32,7 @@ void build_word_table(const char* words) {
 }  // namespace
 
 void option_row_mark(std::int16_t column, std::int16_t row, std::int16_t word) {
-  const OptionWord& marked = option_row_state.words[static_cast<std::size_t>(word)];
+  const OptionWord& marked = tui_state.option_row.words[static_cast<std::size_t>(word)];
   cursor_to(static_cast<std::int16_t>(column + marked.first), row);
   const TextWindowState window = console_state();
   const int absolute_column = window.left - 1 + column;
@@ -42,16 +41,17 @@ void option_row_mark(std::int16_t column, std::int16_t row, std::int16_t word) {
                    absolute_column + marked.last, absolute_row);
 }
 
-std::int16_t option_row_select(std::int16_t column, std::int16_t row, std::int16_t initial, const char* words) {
+std::optional<std::int16_t> option_row_select(std::int16_t column, std::int16_t row, std::int16_t initial,
+                                              const char* words) {
   build_word_table(words);
-  screen_print(column, row, "%s", option_row_state.shown.data());
+  screen_print(column, row, tui_state.option_row.shown.data());
   std::int16_t chosen = initial;
   option_row_mark(column, row, chosen);
-  const auto last_word = static_cast<std::int16_t>(option_row_state.word_count - 1);
+  const auto last_word = static_cast<std::int16_t>(tui_state.option_row.word_count - 1);
   for (;;) {
     const KeyCode key = read_key();
     if (key == KEY_ENTER || key == KEY_DOWN) return chosen;
-    if (key == KEY_ESC) return OPTION_ROW_CANCELLED;
+    if (key == KEY_ESC) return std::nullopt;
     std::int16_t next = chosen;
     switch (key) {
       case KEY_HOME: next = 0; break;

@@ -1,17 +1,17 @@
 #include "tui/screen.h"
 
-#include <cstdarg>
+#include <algorithm>
 
 #include "platform/console.h"
-#include "platform/display.h"
 #include "platform/text_memory.h"
-#include "tui/print_format.h"
+#include "tui/colour_scheme.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 
-ScreenState screen_state;
-
 namespace {
+
+constexpr std::size_t PRINTED_BYTES = 127;
 
 // Cells past the end of the screen are dropped; a column beyond 79 lands on
 // the next row, as in the adapter's memory.
@@ -23,53 +23,40 @@ void write_cell(int column, int row, std::uint8_t character, std::uint8_t attrib
 
 }  // namespace
 
-void set_colour_flag(std::uint16_t flag) {
-  screen_state.colour_flag = flag;
-  set_display(flag == 0 ? Display::MONOCHROME : Display::COLOUR);
+void set_print_colour(std::uint16_t attribute) { tui_state.screen.print_colour = attribute; }
+
+void screen_print(std::int16_t column, std::int16_t row, std::string_view text) {
+  screen_print(column, row, text, static_cast<std::uint8_t>(tui_state.screen.print_colour));
 }
 
-void set_print_colour(std::uint16_t attribute) { screen_state.print_colour = attribute; }
-
-void screen_print(std::int16_t column, std::int16_t row, const char* format, ...) {
-  if (column == KEEP) column = screen_state.print_column;
-  if (row == KEEP) row = screen_state.print_row;
-  screen_state.print_column = column;
-  screen_state.print_row = row;
+void screen_print(std::int16_t column, std::int16_t row, std::string_view text, std::uint8_t attribute) {
+  if (column == KEEP) column = tui_state.screen.print_column;
+  if (row == KEEP) row = tui_state.screen.print_row;
+  tui_state.screen.print_column = column;
+  tui_state.screen.print_row = row;
 
   const TextWindowState window = console_state();
   const int window_left = window.left - 1;
   int absolute_row = window.top - 1 + row;
   int line_origin = window_left + column;
 
-  static FormattedText text;
-  va_list arguments;
-  va_start(arguments, format);
-  format_text(text, format, arguments);
-  va_end(arguments);
-
-  auto attribute = static_cast<std::uint8_t>(screen_state.print_colour);
+  text = text.substr(0, std::min({text.find('\0'), PRINTED_BYTES}));
   int written = 0;
   bool had_line_feed = false;
-  for (std::size_t i = 0; i < text.length; ++i) {
-    const unsigned char byte = text.bytes[i];
-    // A character code 0 from "%c" ends the text like the end of a C string,
-    // also where it would have been the attribute of a "~".
-    if (byte == 0) break;
-    if (text.is_attribute[i]) {
-      attribute = byte;
-    } else if (byte == '\n') {
+  for (const char byte : text) {
+    if (byte == '\n') {
       ++absolute_row;
-      ++screen_state.print_row;
+      ++tui_state.screen.print_row;
       line_origin = window_left;
       written = 0;
       had_line_feed = true;
     } else {
-      write_cell(line_origin + written, absolute_row, byte, attribute);
+      write_cell(line_origin + written, absolute_row, static_cast<std::uint8_t>(byte), attribute);
       ++written;
     }
   }
-  screen_state.print_column = static_cast<std::int16_t>(had_line_feed ? written : column + written);
-  cursor_to(screen_state.print_column, screen_state.print_row);
+  tui_state.screen.print_column = static_cast<std::int16_t>(had_line_feed ? written : column + written);
+  cursor_to(tui_state.screen.print_column, tui_state.screen.print_row);
 }
 
 void put_cell(int column, int row, std::uint8_t character, std::uint8_t attribute) {
@@ -84,8 +71,8 @@ std::uint16_t read_cell(int column, int row) {
 
 void cursor_to(std::int16_t column, std::int16_t row) {
   console_goto(column + 1, row + 1);
-  screen_state.print_column = column;
-  screen_state.print_row = row;
+  tui_state.screen.print_column = column;
+  tui_state.screen.print_row = row;
 }
 
 void toggle_highlight(int test_column, int test_row, int first_column, int last_column, int row) {

@@ -1,34 +1,27 @@
 #pragma once
 // Direct screen output: every character goes straight into the text memory.
 #include <cstdint>
-
-#include "tui/colour_scheme.h"
+#include <string_view>
 
 namespace keytune {
 
 struct ScreenState {
-  std::uint16_t colour_flag = 0;   // row of COLOUR_SCHEMES in use: 0 monochrome, 1 colour; see set_colour_flag
-  std::uint16_t text_segment = 0;  // where the adapter keeps its text memory: 0xB000 or 0xB800
   std::uint16_t print_colour = 0;  // attribute every screen_print starts with
   std::int16_t print_column = 0;   // window-relative, where the last print or cursor_to ended
   std::int16_t print_row = 0;
 };
 
-extern ScreenState screen_state;
-
 inline constexpr std::int16_t KEEP = -1;  // screen_print position: where the last print ended
-
-// Puts a scheme in force. The display shows the monochrome scheme as a
-// monochrome display would, whatever colours the terminal has.
-void set_colour_flag(std::uint16_t flag);
 
 void set_print_colour(std::uint16_t attribute);
 
-// Formats into 128 bytes (longer results are cut) and writes cell by cell at
-// (column, row) of the current text window. In the formatted text "~" and
-// the next byte set the attribute for the rest of the call, and a line feed
-// continues at the window's left edge one row down. Nothing is clipped.
-[[gnu::format(printf, 3, 4)]] void screen_print(std::int16_t column, std::int16_t row, const char* format, ...);
+// Writes the text cell by cell at (column, row) of the current text window,
+// in the print colour or in the attribute given, which leaves the print
+// colour as it is. A line feed continues at the window's left edge one row
+// down; a character code 0 ends the text, and only its first 127 bytes are
+// written, as the screen output's buffer held no more. Nothing is clipped.
+void screen_print(std::int16_t column, std::int16_t row, std::string_view text);
+void screen_print(std::int16_t column, std::int16_t row, std::string_view text, std::uint8_t attribute);
 
 // Writes one cell at an absolute 0-based position.
 void put_cell(int column, int row, std::uint8_t character, std::uint8_t attribute);

@@ -1,6 +1,7 @@
 #include "tui/title.h"
 
 #include "platform/console.h"
+#include "tui/colour_scheme.h"
 #include "tui/screen.h"
 
 namespace keytune {
@@ -31,12 +32,12 @@ void show_title(ScreenKind kind) {
   console_set_attribute(colour(COLOUR_SCREEN));
   console_clear();
   set_print_colour(colour(COLOUR_SCREEN));
-  screen_print(0, 0, "%s", TITLE_LINE_0);
-  screen_print(0, 1, "%s", TITLE_LINE_1);
+  screen_print(0, 0, TITLE_LINE_0);
+  screen_print(0, 1, TITLE_LINE_1);
   set_print_colour(colour(COLOUR_HELP_BAR));
   if (kind >= std::size(HELP_BARS)) return;
-  screen_print(0, 23, "%s", HELP_BARS[kind].row_23);
-  screen_print(0, 24, "%s", HELP_BARS[kind].row_24);
+  screen_print(0, 23, HELP_BARS[kind].row_23);
+  screen_print(0, 24, HELP_BARS[kind].row_24);
 }
 
 }  // namespace keytune

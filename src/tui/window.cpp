@@ -8,10 +8,9 @@
 #include "platform/text_memory.h"
 #include "tui/colour_scheme.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
-
-WindowStack window_stack;
 
 namespace {
 
@@ -74,16 +73,16 @@ std::unique_ptr<std::uint16_t[]> allocate_cells_from_heap(std::size_t cell_count
 
 void window_open(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height, const char* title,
                  WindowStyle style) {
-  if (window_stack.count == WINDOW_STACK_DEPTH) {
+  if (tui_state.windows.count == WINDOW_STACK_DEPTH) {
     fatal_error("\a\nFATAL ERROR 101: Too many windows! (should never occur)\n", TOO_MANY_WINDOWS_EXIT_CODE);
   }
   const int outer_width = width + 2;
   const int outer_height = height + 2;
   std::unique_ptr<std::uint16_t[]> cells =
-      window_stack.allocate_cells(static_cast<std::size_t>(outer_width) * static_cast<std::size_t>(outer_height));
+      tui_state.windows.allocate_cells(static_cast<std::size_t>(outer_width) * static_cast<std::size_t>(outer_height));
   if (!cells) fatal_error("\a\a\a\n*** FATAL ERROR 102: Out of memory! ***\n", OUT_OF_MEMORY_EXIT_CODE);
 
-  WindowSave& save = window_stack.windows[window_stack.count];
+  WindowSave& save = tui_state.windows.windows[tui_state.windows.count];
   save.left = x;
   save.top = y;
   save.outer_width = static_cast<std::int16_t>(outer_width);
@@ -99,15 +98,15 @@ void window_open(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_
   console_set_window(x + 2, y + 2, x + width + 1, y + height + 1);
   console_set_attribute(attribute);
   console_clear();
-  ++window_stack.count;
+  ++tui_state.windows.count;
 
   draw_frame(x, y, width, height, title, attribute);
 }
 
 void window_close() {
-  if (window_stack.count == 0) return;
-  --window_stack.count;
-  WindowSave& save = window_stack.windows[window_stack.count];
+  if (tui_state.windows.count == 0) return;
+  --tui_state.windows.count;
+  WindowSave& save = tui_state.windows.windows[tui_state.windows.count];
   std::size_t i = 0;
   for (int row = save.top; row < save.top + save.outer_height; ++row) {
     for (int column = save.left; column < save.left + save.outer_width; ++column) {

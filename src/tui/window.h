@@ -38,8 +38,6 @@ struct WindowStack {
   CellAllocator allocate_cells = allocate_cells_from_heap;
 };
 
-extern WindowStack window_stack;
-
 // Opens a window with its frame's top-left corner at absolute (x, y) and an
 // interior of width x height cells, which becomes the current text window,
 // cleared in the window colour. A title (none for null or empty) is centred

@@ -16,6 +16,7 @@
 #include "config/global_options.h"
 #include "config/record_image.h"
 #include "platform/dos_files.h"
+#include "platform/platform_state.h"
 #include "platform/text_memory.h"
 #include "support/golden_screen.h"
 #include "support/record_bytes.h"
@@ -24,6 +25,7 @@
 #include "support/shown_screen.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune::testing {
 namespace {
@@ -82,7 +84,6 @@ TEST_F(MainMenuTest, MenuLinesAreBlankedWithCodeZeroAfterTheirText) {
 struct VideoModeCase {
   unsigned mode;
   std::uint16_t colour_flag;
-  std::uint16_t segment;
   std::uint8_t screen;
   std::uint8_t heading;
   std::uint8_t help_bar;
@@ -97,8 +98,7 @@ TEST_P(VideoModeTest, ModeSevenSelectsTheMonochromeSchemeAndEveryOtherModeTheCol
 
   run_until_script_ends(display, {});
 
-  EXPECT_EQ(screen_state.colour_flag, c.colour_flag);
-  EXPECT_EQ(screen_state.text_segment, c.segment);
+  EXPECT_EQ(tui_state.colour_flag, c.colour_flag);
   EXPECT_EQ(attribute_at(0, 0), c.screen);
   EXPECT_EQ(attribute_at(79, 22), c.screen);
   EXPECT_EQ(attribute_at(16, 5), c.heading);
@@ -108,23 +108,20 @@ TEST_P(VideoModeTest, ModeSevenSelectsTheMonochromeSchemeAndEveryOtherModeTheCol
   EXPECT_EQ(attribute_at(53, 7), c.bar);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, VideoModeTest,
-                         ::testing::Values(VideoModeCase{7, 0, 0xB000, 0x0F, 0x0F, 0x07, 0x7F},
-                                           VideoModeCase{3, 1, 0xB800, 0x1F, 0x1E, 0x20, 0x4F},
-                                           VideoModeCase{2, 1, 0xB800, 0x1F, 0x1E, 0x20, 0x4F},
-                                           VideoModeCase{0, 1, 0xB800, 0x1F, 0x1E, 0x20, 0x4F},
-                                           VideoModeCase{0x13, 1, 0xB800, 0x1F, 0x1E, 0x20, 0x4F},
-                                           VideoModeCase{0xFF, 1, 0xB800, 0x1F, 0x1E, 0x20, 0x4F}),
-                         [](const auto& info) { return "mode_" + std::to_string(info.param.mode); });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, VideoModeTest,
+    ::testing::Values(VideoModeCase{7, 0, 0x0F, 0x0F, 0x07, 0x7F}, VideoModeCase{3, 1, 0x1F, 0x1E, 0x20, 0x4F},
+                      VideoModeCase{2, 1, 0x1F, 0x1E, 0x20, 0x4F}, VideoModeCase{0, 1, 0x1F, 0x1E, 0x20, 0x4F},
+                      VideoModeCase{0x13, 1, 0x1F, 0x1E, 0x20, 0x4F}, VideoModeCase{0xFF, 1, 0x1F, 0x1E, 0x20, 0x4F}),
+    [](const auto& info) { return "mode_" + std::to_string(info.param.mode); });
 
 TEST_F(MainMenuTest, F2RedrawsEverythingInTheOtherSchemeWithTheSameRowHighlighted) {
   const std::string monochrome = run_until_script_ends(terminal, {"Down", "F2"});
-  EXPECT_EQ(screen_state.colour_flag, 0);
-  EXPECT_EQ(screen_state.text_segment, 0xB800) << "the text memory stays where it was";
+  EXPECT_EQ(tui_state.colour_flag, 0);
   EXPECT_EQ(monochrome, fresh_run_until_script_ends(7, {"Down"}));
 
   const std::string colour_again = fresh_run_until_script_ends(3, {"Down", "F2", "F2"});
-  EXPECT_EQ(screen_state.colour_flag, 1);
+  EXPECT_EQ(tui_state.colour_flag, 1);
   EXPECT_EQ(colour_again, fresh_run_until_script_ends(3, {"Down"}));
 }
 
@@ -132,7 +129,6 @@ TEST_F(MainMenuTest, MonochromeF2SwitchesToTheColourScheme) {
   ScriptedTerminal display(7);
   run_until_script_ends(display, {"F2"});
   EXPECT_TRUE(matches_golden_screen("top_level_menu_colour", shown_screen(display)));
-  EXPECT_EQ(screen_state.text_segment, 0xB000);
 }
 
 struct NothingOpensCase {
@@ -177,7 +173,7 @@ class UnreadableUsercfgTest : public MainMenuTest, public ::testing::WithParamIn
 
 // The file became unreadable after the start-up check.
 TEST_P(UnreadableUsercfgTest, ChoosingTheGlobalOptionsShowsTheErrorAndLeavesTheMenu) {
-  screen_state.colour_flag = 1;
+  tui_state.colour_flag = 1;
   if (GetParam().content == nullptr) {
     std::remove("USERCFG.TGM");
   } else {
@@ -205,12 +201,12 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableUsercfgTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainMenuTest, MainMenuReturnsOnEscAndRemembersItsRow) {
-  screen_state.colour_flag = 1;
+  tui_state.colour_flag = 1;
   terminal.press({"Down", "Esc"});
 
   main_menu();
 
-  EXPECT_EQ(menu_state.menu_cursor[0], 1);
+  EXPECT_EQ(tui_state.menu.menu_cursor[0], 1);
   EXPECT_EQ(attribute_at(20, 8), 0x1F) << "the bar is removed on the way out";
   EXPECT_EQ(screen_text(20, 8, 32), "Contest-program specific options");
 }
@@ -245,7 +241,7 @@ TEST_F(MainMenuTest, GlobalOptionsAreNotSavedOnNo) {
 // A save that fails goes back into the editor with the edits, which can be
 // saved once the cause is gone, or dropped.
 TEST_F(MainMenuTest, AFailedSaveKeepsTheEditsInTheEditor) {
-  file_faults.fail_create = true;
+  platform_state.file_faults.fail_create = true;
   const std::string after_error = run_until_script_ends(terminal, {"Enter", "Enter", "Esc", "y", "x"});
   EXPECT_TRUE(frame_shows(terminal.shown_at_key_waits()[4], "Error creating file USERCFG.TGM!"));
   EXPECT_NE(after_error.find("Monitor type = MONO"), std::string::npos) << after_error;
@@ -253,8 +249,8 @@ TEST_F(MainMenuTest, AFailedSaveKeepsTheEditsInTheEditor) {
 }
 
 TEST_F(MainMenuTest, EditsKeptAfterAFailedSaveCanBeDropped) {
-  screen_state.colour_flag = 1;
-  file_faults.fail_write_after_bytes = 10;
+  tui_state.colour_flag = 1;
+  platform_state.file_faults.fail_write_after_bytes = 10;
   terminal.press({"Enter", "Enter", "Esc", "y", "x", "Esc", "n", "Esc"});
   main_menu();
   EXPECT_TRUE(frame_shows(terminal.shown_at_key_waits()[5], "Monitor type = MONO"));

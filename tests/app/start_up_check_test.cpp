@@ -16,6 +16,7 @@
 #include "config/contest_program.h"
 #include "config/global_options.h"
 #include "platform/dos_files.h"
+#include "platform/platform_state.h"
 #include "platform/text_memory.h"
 #include "support/ordinary_user.h"
 #include "support/record_bytes.h"
@@ -305,7 +306,7 @@ class AppearingFileTest : public StartUpCheckTest, public ::testing::WithParamIn
 TEST_P(AppearingFileTest, IsNotReplacedByTheDefaults) {
   const AppearingFile& appearing = GetParam();
   if (appearing.exit_code == EXIT_CT_FAILED) write_file("USERCFG.TGM", DEFAULT_USERCFG);
-  file_faults.before_naming = appearing.appear;
+  platform_state.file_faults.before_naming = appearing.appear;
   terminal.press("x");
 
   EXPECT_EQ(run_check(), appearing.exit_code);
@@ -338,7 +339,7 @@ class CreationFailureTest : public StartUpCheckTest, public ::testing::WithParam
 TEST_P(CreationFailureTest, EndsTheProgramAfterAKeyWithTheExitCode) {
   const FailureCase& failure = GetParam();
   if (failure.usercfg_present) write_file("USERCFG.TGM", DEFAULT_USERCFG);
-  file_faults = failure.faults;
+  platform_state.file_faults = failure.faults;
   terminal.press("x");
 
   EXPECT_EQ(run_check(), failure.exit_code);
@@ -370,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartUpCheckTest, AFailedUsercfgSkipsTheContestProgramCheck) {
-  file_faults.fail_create = true;
+  platform_state.file_faults.fail_create = true;
   terminal.press("x");
 
   EXPECT_EQ(run_check(), EXIT_USERCFG_FAILED);

@@ -29,16 +29,16 @@ TEST(MorseCodeTest, ConvertsTheExamplesBothWays) {
   for (const MorseCase& each : CASES) {
     SCOPED_TRACE(std::string(each.text));
     EXPECT_EQ(text_to_morse(each.text), each.code);
-    EXPECT_STREQ(morse_to_text(each.code), std::string(each.text).c_str());
+    EXPECT_EQ(morse_to_text(each.code), each.text);
     EXPECT_EQ(morse_length(each.code), static_cast<int>(each.text.size()));
   }
 }
 
 TEST(MorseCodeTest, CodesWithoutElementsOrWithoutSeparatorHaveNoText) {
   EXPECT_EQ(text_to_morse(""), 0xFFFE);
-  EXPECT_STREQ(morse_to_text(0xFFFE), "");
+  EXPECT_EQ(morse_to_text(0xFFFE), "");
   EXPECT_EQ(morse_length(0xFFFE), 0);
-  EXPECT_STREQ(morse_to_text(0xFFFF), "");
+  EXPECT_EQ(morse_to_text(0xFFFF), "");
   EXPECT_EQ(morse_length(0xFFFF), -1);
 }
 
@@ -53,7 +53,7 @@ TEST(MorseCodeTest, AgreesWithTheShiftedCodeOfEveryText) {
       for (int i = length - 1; i >= 0; --i) text += (pattern >> i & 1) != 0 ? '-' : '.';
       const std::uint16_t code = morse_by_shifting(text);
       ASSERT_EQ(text_to_morse(text), code) << text;
-      ASSERT_STREQ(morse_to_text(code), text.c_str());
+      ASSERT_EQ(morse_to_text(code), text);
       ASSERT_EQ(morse_length(code), length) << text;
       ++reached[code];
     }
@@ -82,7 +82,7 @@ TEST(MorseCodeTest, LengthFollowsTheRangesOfTheCodes) {
     for (unsigned code = range.first; code <= range.last; ++code) {
       const auto morse = static_cast<MorseCode>(code);
       ASSERT_EQ(morse_length(morse), range.elements) << std::hex << code;
-      ASSERT_EQ(std::strlen(morse_to_text(morse)), static_cast<std::size_t>(range.elements)) << std::hex << code;
+      ASSERT_EQ(morse_to_text(morse).size(), static_cast<std::size_t>(range.elements)) << std::hex << code;
     }
   }
 }
@@ -110,17 +110,13 @@ TEST(MorseCodeTest, UsesOnlyTheFirstFifteenCharacters) {
   }
 }
 
-TEST(MorseCodeTest, TheNextTextOverwritesTheLastInTheSameBuffer) {
-  const char* first = morse_to_text(0xFFF9);
-  EXPECT_STREQ(first, ".-");
-  const char* second = morse_to_text(0x7FFF);
-  EXPECT_EQ(first, second);
-  EXPECT_STREQ(first, "---------------");
-  // A short text after a long one is cut at its own end.
-  morse_to_text(0xFFFC);
-  EXPECT_STREQ(first, ".");
-  morse_to_text(0xFFFF);
-  EXPECT_STREQ(first, "");
+TEST(MorseCodeTest, EachTextIsAValueOfItsOwn) {
+  const std::string first = morse_to_text(0xFFF9);
+  const std::string second = morse_to_text(0x7FFF);
+  EXPECT_EQ(first, ".-");
+  EXPECT_EQ(second, "---------------");
+  EXPECT_EQ(morse_to_text(0xFFFC), ".");
+  EXPECT_EQ(first, ".-");
 }
 
 }  // namespace

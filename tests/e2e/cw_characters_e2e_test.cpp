@@ -155,7 +155,7 @@ TEST(CwCharactersTest, AKeyCapturedAndACharacterAddedReachTheRegionOnF10) {
   CwSettings expected = DEFAULT_GLOBAL_OPTIONS.cw_settings;
   expected.cw_table[cw_table_index(text_to_morse("."))] = 'x';
   expected.user_cw_chars[5].code = text_to_morse("..-..");
-  expected.user_cw_chars[5].key = 0x3C00;
+  expected.user_cw_chars[5].key = KEY_F2;
   EXPECT_EQ(handed_back(terminal), region_bytes(expected));
 }
 

@@ -87,7 +87,7 @@ TEST_F(GlobalOptionsE2eTest, OneOptionOfEachKindIsSavedOnYes) {
   set_field_text(expected.callsign, "DL1ABC");
   expected.keyer_connection.port_number = 1;
   expected.keyer_connection.polarity = 1;
-  expected.init_key = 0x3F00;
+  expected.init_key = function_key(5);
   expected.wait_after_599 = 20;
   expected.cq_test_parts = 1 * 4 + 1;
   expected.cw_settings.cw_settings_default = 0;

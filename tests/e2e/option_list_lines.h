@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <string_view>
 
+#include "tui/colour_scheme.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
 #include "tui/title.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 
@@ -43,10 +45,10 @@ inline constexpr std::array<std::string_view, 20> OPTION_LIST_LINES = {
 inline void draw_option_list() {
   show_title(SCREEN_GLOBAL_OPTIONS);
   set_print_colour(colour(COLOUR_HEADING));
-  screen_print(16, 5, "%.*s", static_cast<int>(OPTION_LIST_HEADING.size()), OPTION_LIST_HEADING.data());
+  screen_print(16, 5, OPTION_LIST_HEADING);
   for (std::size_t i = 0; i < OPTION_LIST_LINES.size(); ++i) {
     const std::string_view line = OPTION_LIST_LINES[i];
-    std::snprintf(menu_items[i], MENU_ITEM_LENGTH, "%.*s", static_cast<int>(line.size()), line.data());
+    std::snprintf(tui_state.menu_items[i], MENU_ITEM_LENGTH, "%.*s", static_cast<int>(line.size()), line.data());
   }
   menu_setup(SCREEN_GLOBAL_OPTIONS, OPTION_LIST_LINES.size(), OPTION_LIST_BAR_WIDTH);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -10,12 +12,13 @@
 
 #include "config/global_options.h"
 #include "config/record_image.h"
-#include "editors/record_buffers.h"
+#include "editors/editors_state.h"
 #include "support/editor_test.h"
 #include "support/record_bytes.h"
 #include "support/scratch_directory.h"
 #include "support/shown_screen.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -30,9 +33,6 @@ constexpr int NEW_ROW = TOP + 8;
 constexpr int BOTTOM_FRAME_ROW = 17;
 constexpr int RIGHT_FRAME_COLUMN = 76;
 
-constexpr KeyCode F2 = 0x3C00;
-constexpr KeyCode ENTER = 13;
-constexpr KeyCode CTRL_RIGHT = 0x7400;  // "Ctrl-Right arrow", the longest name
 // In the words of the array that the dialog must not touch.
 constexpr KeyCode GUARD = 0x5A5A;
 
@@ -70,8 +70,8 @@ class KeySequenceTest : public EditorTest {
 
   // Runs the dialog on the first `size` words of `keys`; the words behind
   // them show whether anything was written past the sequence.
-  bool enter(std::uint16_t allow_after599, std::size_t size) {
-    return run([&] { result = enter_key_sequence(allow_after599, std::span(keys).first(size)); });
+  bool enter(After599 after599, std::size_t size) {
+    return run([&] { result = enter_key_sequence(after599, std::span(keys).first(size)); });
   }
 
   void hold(const std::vector<KeyCode>& held) {
@@ -87,11 +87,11 @@ class KeySequenceTest : public EditorTest {
   }
 
   std::array<le_u16, 17> keys{};
-  std::uint16_t result = 0xAAAA;
+  std::optional<bool> result;  // what the dialog returned, none until it returns
 };
 
 TEST_F(KeySequenceTest, TellsWhichKeysEndOrCancel) {
-  EXPECT_FALSE(enter(0, 8));
+  EXPECT_FALSE(enter(After599::NOT_OFFERED, 8));
   EXPECT_EQ(window_row(TOP), "Enter the keys forming the sequence");
   EXPECT_EQ(window_row(TOP + 1), "(hit Ctrl-C to cancel, Ctrl-X to end sequence)");
   EXPECT_EQ(window_row(NEW_ROW), "New sequence:");
@@ -101,7 +101,7 @@ TEST_F(KeySequenceTest, TellsWhichKeysEndOrCancel) {
 }
 
 TEST_F(KeySequenceTest, WithTheExchangeTellsHowToInsertIt) {
-  EXPECT_FALSE(enter(1, 15));
+  EXPECT_FALSE(enter(After599::OFFERED, 15));
   EXPECT_EQ(window_row(TOP), "Enter the keys forming the sequence (hit Ctrl-C to cancel, Ctrl-X to");
   EXPECT_EQ(window_row(TOP + 1), "end sequence or Ctrl-Z to insert the exchange-after-599)");
 }
@@ -120,14 +120,14 @@ class CurrentSequenceTest : public KeySequenceTest, public ::testing::WithParamI
 TEST_P(CurrentSequenceTest, ShowsTheStoredKeysWithACommaBetweenThem) {
   const CurrentCase& c = GetParam();
   hold(c.held);
-  EXPECT_FALSE(enter(1, c.size));
+  EXPECT_FALSE(enter(After599::OFFERED, c.size));
   const std::string expected = "Current sequence: " + c.shown;
   EXPECT_EQ(window_row(CURRENT_ROW), expected.substr(0, expected.find_last_not_of(' ') + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Stored, CurrentSequenceTest,
-    ::testing::Values(CurrentCase{"FullWithoutTrailingComma", {'A', 'B', F2, ENTER}, 4, "'A', 'B', F2, Enter"},
+    ::testing::Values(CurrentCase{"FullWithoutTrailingComma", {'A', 'B', KEY_F2, KEY_ENTER}, 4, "'A', 'B', F2, Enter"},
                       CurrentCase{"EndsAtTheFirstZero", {'A', 0, 'C', 'D'}, 4, "'A'"},
                       CurrentCase{"Empty", {0, 'B'}, 2, ""},
                       CurrentCase{"TheExchange", {'5', '9', '9', KEY_AFTER599, 0}, 15, "'5', '9', '9', <AFTER599>"},
@@ -136,18 +136,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(KeySequenceTest, ShowsEachRecordedKeyWithACommaAndABlank) {
   press({"a", "F2", "%"});
-  EXPECT_FALSE(enter(0, 8));
+  EXPECT_FALSE(enter(After599::NOT_OFFERED, 8));
   EXPECT_EQ(screen_text(LEFT + 1, NEW_ROW, 34), "New sequence: 'a', F2, '%',       ");
   EXPECT_EQ(terminal.cursor_column, LEFT + 1 + 28);
 }
 
 struct RecordCase {
   const char* name;
-  std::uint16_t allow_after599;
+  After599 after599;
   std::vector<KeyCode> held;
   std::size_t size;
   std::vector<std::string_view> keys;
-  std::uint16_t result;
+  bool stored_keys;             // false: cancelled
   std::vector<KeyCode> stored;  // size + 1 words: the sequence and the word behind it
 };
 
@@ -161,43 +161,69 @@ TEST_P(RecordSequenceTest, StoresTheKeysAndPutsTheScreenBack) {
   const TextMemory before = text_memory();
   for (const std::string_view key : c.keys) press({key});
   // A full sequence ends by itself: no key beyond the script is read.
-  EXPECT_TRUE(enter(c.allow_after599, c.size));
-  EXPECT_EQ(result, c.result);
+  EXPECT_TRUE(enter(c.after599, c.size));
+  EXPECT_EQ(result, c.stored_keys);
   EXPECT_EQ(held(c.size + 1), c.stored);
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, RecordSequenceTest,
     ::testing::Values(
-        RecordCase{
-            "FullWithoutZero", 0, {'w', 'x', 'y', 'z'}, 4, {"a", "b", "F2", "Esc"}, 0, {'a', 'b', F2, 27, GUARD}},
-        RecordCase{
-            "CtrlXFirstStoresAnEmptySequence", 0, {'w', 'x', 'y', 'z'}, 4, {"Ctrl-X"}, 0, {0, 'x', 'y', 'z', GUARD}},
-        RecordCase{
-            "CtrlXEndsWithAZero", 0, {'w', 'x', 'y', 'z'}, 4, {"a", "Enter", "Ctrl-X"}, 0, {'a', ENTER, 0, 'z', GUARD}},
-        RecordCase{
-            "CtrlCLeavesItAsItWas", 0, {'w', 'x', 'y', 'z'}, 4, {"a", "b", "Ctrl-C"}, 1, {'w', 'x', 'y', 'z', GUARD}},
+        RecordCase{"FullWithoutZero",
+                   After599::NOT_OFFERED,
+                   {'w', 'x', 'y', 'z'},
+                   4,
+                   {"a", "b", "F2", "Esc"},
+                   true,
+                   {'a', 'b', KEY_F2, 27, GUARD}},
+        RecordCase{"CtrlXFirstStoresAnEmptySequence",
+                   After599::NOT_OFFERED,
+                   {'w', 'x', 'y', 'z'},
+                   4,
+                   {"Ctrl-X"},
+                   true,
+                   {0, 'x', 'y', 'z', GUARD}},
+        RecordCase{"CtrlXEndsWithAZero",
+                   After599::NOT_OFFERED,
+                   {'w', 'x', 'y', 'z'},
+                   4,
+                   {"a", "Enter", "Ctrl-X"},
+                   true,
+                   {'a', KEY_ENTER, 0, 'z', GUARD}},
+        RecordCase{"CtrlCLeavesItAsItWas",
+                   After599::NOT_OFFERED,
+                   {'w', 'x', 'y', 'z'},
+                   4,
+                   {"a", "b", "Ctrl-C"},
+                   false,
+                   {'w', 'x', 'y', 'z', GUARD}},
         RecordCase{"CtrlZIsTheExchangeWhereAllowed",
-                   1,
+                   After599::OFFERED,
                    {'w', 'x'},
                    2,
                    {"Ctrl-Z", "Ctrl-Z"},
-                   0,
+                   true,
                    {KEY_AFTER599, KEY_AFTER599, GUARD}},
-        RecordCase{"CtrlZIsAKeyElsewhere", 0, {'w', 'x'}, 2, {"Ctrl-Z", "Ctrl-X"}, 0, {26, 0, GUARD}},
         RecordCase{
-            "ExtendedKeysLikeCtrlCAndCtrlXAreKeys", 1, {'w', 'x'}, 2, {"Ctrl-2", "Alt-O"}, 0, {0x0300, 0x1800, GUARD}},
-        RecordCase{"OneKey", 0, {'w'}, 1, {"Alt-X"}, 0, {0x2D00, GUARD}}),
+            "CtrlZIsAKeyElsewhere", After599::NOT_OFFERED, {'w', 'x'}, 2, {"Ctrl-Z", "Ctrl-X"}, true, {26, 0, GUARD}},
+        RecordCase{"ExtendedKeysLikeCtrlCAndCtrlXAreKeys",
+                   After599::OFFERED,
+                   {'w', 'x'},
+                   2,
+                   {"Ctrl-2", "Alt-O"},
+                   true,
+                   {extended_key_code(scan::CTRL_2), *alt_key('O'), GUARD}},
+        RecordCase{"OneKey", After599::NOT_OFFERED, {'w'}, 1, {"Alt-X"}, true, {*alt_key('X'), GUARD}}),
     [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
 
 // The extended key of scan code 26 is no Ctrl-Z.
 TEST_F(KeySequenceTest, OnlyTheWholeKeyCodeOfCtrlZIsTheExchange) {
-  terminal.key(0x1A00);
+  terminal.key(extended_key_code(26));
   press({"Ctrl-X"});
-  EXPECT_TRUE(enter(1, 4));
-  EXPECT_EQ(keys[0], 0x1A00);
+  EXPECT_TRUE(enter(After599::OFFERED, 4));
+  EXPECT_EQ(keys[0], extended_key_code(26));
 }
 
 struct LengthCase {
@@ -215,7 +241,7 @@ class SequenceLengthTest : public KeySequenceTest, public ::testing::WithParamIn
 
 TEST_P(SequenceLengthTest, WarnsWhenTheSequenceTypesMoreThan15Characters) {
   const LengthCase& c = GetParam();
-  set_field_text(contest_program_as_read.program_options.exchange_after_599, c.own_exchange);
+  set_field_text(editors_state.contest_program_as_read.program_options.exchange_after_599, c.own_exchange);
   if (c.global_exchange == nullptr) {
     std::filesystem::remove("USERCFG.TGM");
   } else {
@@ -234,12 +260,12 @@ TEST_P(SequenceLengthTest, WarnsWhenTheSequenceTypesMoreThan15Characters) {
   // Any key closes each box.
   for (int i = 0; i < c.error_boxes + (c.warned ? 1 : 0); ++i) press({"Space"});
 
-  EXPECT_TRUE(enter(1, 15));
-  EXPECT_EQ(result, SEQUENCE_STORED);
+  EXPECT_TRUE(enter(After599::OFFERED, 15));
+  EXPECT_EQ(result, true);
   EXPECT_EQ(warning_was_shown(), c.warned);
   // Two beeps for each error box, one for the warning.
   EXPECT_EQ(terminal.tone_count(), static_cast<std::size_t>(2 * c.error_boxes + (c.warned ? 1 : 0)));
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -257,10 +283,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeySequenceTest, TheWarningSaysWhyAndTheSequenceStaysStored) {
-  set_field_text(contest_program_as_read.program_options.exchange_after_599, "ABCDEFG");
+  set_field_text(editors_state.contest_program_as_read.program_options.exchange_after_599, "ABCDEFG");
   type("ABCDEFGHI");
   press({"Ctrl-Z", "Ctrl-X"});
-  EXPECT_FALSE(enter(1, 15));
+  EXPECT_FALSE(enter(After599::OFFERED, 15));
   EXPECT_EQ(screen_text(16, 11, 48), " The length of the entered sequence exceeds     ");
   EXPECT_EQ(screen_text(16, 12, 48), " 15 characters after the send-after-599 string  ");
   EXPECT_EQ(screen_text(16, 13, 48), " has been substituted!                          ");
@@ -271,8 +297,8 @@ TEST_F(KeySequenceTest, TheWarningSaysWhyAndTheSequenceStaysStored) {
 TEST_F(KeySequenceTest, ACancelledSequenceIsNotMeasured) {
   std::filesystem::remove("USERCFG.TGM");
   press({"Ctrl-Z", "Ctrl-C"});
-  EXPECT_TRUE(enter(1, 15));
-  EXPECT_EQ(result, SEQUENCE_CANCELLED);
+  EXPECT_TRUE(enter(After599::OFFERED, 15));
+  EXPECT_EQ(result, false);
   EXPECT_EQ(terminal.tone_count(), 0u) << "no error box";
 }
 
@@ -281,16 +307,16 @@ TEST_F(KeySequenceTest, MeasuringReadsTheGlobalOptionsIntoTheirBuffer) {
   set_field_text(options.callsign, "DL1ABC");
   write_file("USERCFG.TGM", image_bytes(options));
   press({"Ctrl-Z", "Ctrl-X"});
-  EXPECT_TRUE(enter(1, 15));
-  EXPECT_EQ(image_string(global_options_buffer), image_string(options));
+  EXPECT_TRUE(enter(After599::OFFERED, 15));
+  EXPECT_EQ(image_string(editors_state.global_options_buffer), image_string(options));
 }
 
 TEST_F(KeySequenceTest, AnExchangeFieldWithoutItsZeroCountsItsEightBytes) {
-  auto& own = contest_program_as_read.program_options.exchange_after_599;
+  auto& own = editors_state.contest_program_as_read.program_options.exchange_after_599;
   std::fill(std::begin(own), std::end(own), 'E');
   type("ABCDEFG");
   press({"Ctrl-Z", "Ctrl-X"});
-  EXPECT_TRUE(enter(1, 15));
+  EXPECT_TRUE(enter(After599::OFFERED, 15));
   EXPECT_FALSE(warning_was_shown()) << "7 keys and 8 characters";
 }
 
@@ -298,7 +324,7 @@ struct WrapCase {
   const char* name;
   std::int16_t column;
   KeyCode key;
-  std::uint16_t more;
+  bool more;
   int row;           // where the text went
   int text_column;   // and from which column
   int column_after;  // print_column afterwards
@@ -313,20 +339,20 @@ TEST_P(SequenceWrapTest, ATextThatWouldPassColumn70StartsTheNextRow) {
   window_open(3, 3, 72, 13, nullptr, WindowStyle::NORMAL);
   cursor_to(c.column, 3);
   sequence_show_key(c.key, c.more);
-  EXPECT_EQ(screen_state.print_row, c.row);
-  EXPECT_EQ(screen_state.print_column, c.column_after);
+  EXPECT_EQ(tui_state.screen.print_row, c.row);
+  EXPECT_EQ(tui_state.screen.print_column, c.column_after);
   EXPECT_EQ(screen_text(LEFT + c.text_column, TOP + c.row, 3), "F10");
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, SequenceWrapTest,
-                         ::testing::Values(WrapCase{"EndingAtColumn70", 67, 0x4400, 0, 3, 67, 70},
-                                           WrapCase{"TheCommaCounts", 67, 0x4400, 1, 4, 1, 6},
-                                           WrapCase{"TheBlankDoesNot", 66, 0x4400, 1, 3, 66, 71}),
+                         ::testing::Values(WrapCase{"EndingAtColumn70", 67, KEY_F10, false, 3, 67, 70},
+                                           WrapCase{"TheCommaCounts", 67, KEY_F10, true, 4, 1, 6},
+                                           WrapCase{"TheBlankDoesNot", 66, KEY_F10, true, 3, 66, 71}),
                          [](const ::testing::TestParamInfo<WrapCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeySequenceTest, LongNamesWrapOntoTheRowsBelowInsideTheWindow) {
   for (int i = 0; i < 14; ++i) press({"Ctrl-Right"});
-  EXPECT_FALSE(enter(0, 15));
+  EXPECT_FALSE(enter(After599::NOT_OFFERED, 15));
   const std::string name = "Ctrl-Right arrow, ";
   EXPECT_EQ(window_row(NEW_ROW), "New sequence: " + repeated(name, 3).substr(0, 3 * name.size() - 1));
   for (int row = NEW_ROW + 1; row <= NEW_ROW + 3; ++row) {
@@ -339,8 +365,8 @@ TEST_F(KeySequenceTest, LongNamesWrapOntoTheRowsBelowInsideTheWindow) {
 // Fifteen of the longest names shown spaced would need a sixth row, the one
 // of "New sequence: ": they are shown with commas only.
 TEST_F(KeySequenceTest, FifteenLongNamesOfTheCurrentSequenceStayAboveTheNewOne) {
-  std::fill(keys.begin(), keys.end(), CTRL_RIGHT);
-  EXPECT_FALSE(enter(1, 15));
+  std::fill(keys.begin(), keys.end(), KEY_CTRL_RIGHT);
+  EXPECT_FALSE(enter(After599::OFFERED, 15));
   const std::string name = "Ctrl-Right arrow,";
   EXPECT_EQ(window_row(CURRENT_ROW), "Current sequence: " + repeated(name, 3));
   EXPECT_EQ(window_row(CURRENT_ROW + 1), repeated(name, 4));
@@ -352,15 +378,15 @@ TEST_F(KeySequenceTest, FifteenLongNamesOfTheCurrentSequenceStayAboveTheNewOne) 
 }
 
 TEST_F(KeySequenceTest, ACurrentSequenceThatFitsIsShownSpaced) {
-  std::fill(keys.begin(), keys.end(), CTRL_RIGHT);
-  EXPECT_FALSE(enter(1, 14));
+  std::fill(keys.begin(), keys.end(), KEY_CTRL_RIGHT);
+  EXPECT_FALSE(enter(After599::OFFERED, 14));
   EXPECT_EQ(window_row(CURRENT_ROW), "Current sequence: Ctrl-Right arrow, Ctrl-Right arrow,");
   EXPECT_EQ(window_row(CURRENT_ROW + 4), "Ctrl-Right arrow, Ctrl-Right arrow, Ctrl-Right arrow");
 }
 
 TEST_F(KeySequenceTest, SixteenLongNewKeysStayInsideTheWindow) {
   for (int i = 0; i < 15; ++i) press({"Ctrl-Right"});
-  EXPECT_FALSE(enter(0, 16));
+  EXPECT_FALSE(enter(After599::NOT_OFFERED, 16));
   const std::string name = "Ctrl-Right arrow,";
   EXPECT_EQ(window_row(NEW_ROW), "New sequence: " + repeated(name, 3));
   EXPECT_EQ(window_row(NEW_ROW + 3), repeated(name, 4));

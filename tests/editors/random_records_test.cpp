@@ -15,14 +15,15 @@
 #include "config/global_options.h"
 #include "config/record_image.h"
 #include "editors/contest_program/contest_program_editor.h"
-#include "editors/contest_program/option_lines.h"
+#include "editors/contest_program/option_list.h"
+#include "editors/editors_state.h"
 #include "editors/global_options/global_options_editor.h"
-#include "editors/global_options/option_lines.h"
-#include "editors/record_buffers.h"
+#include "editors/global_options/option_list.h"
 #include "support/editor_test.h"
 #include "support/record_bytes.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -59,7 +60,7 @@ class RandomRecordsTest : public EditorTest {
   // its list allows.
   static void expect_lines_within(int count, std::size_t longest) {
     for (int item = 0; item < count; ++item) {
-      const char* line = menu_items[static_cast<std::size_t>(item)];
+      const char* line = tui_state.menu_items[static_cast<std::size_t>(item)];
       const void* end = std::memchr(line, '\0', MENU_ITEM_LENGTH);
       ASSERT_NE(end, nullptr) << "line " << item;
       EXPECT_LE(std::strlen(line), longest) << "line " << item << ": " << line;
@@ -72,21 +73,21 @@ TEST_F(RandomRecordsTest, GlobalOptionsOfAnyBytesShowAndEdit) {
     std::mt19937 random(seed);
     const auto record = random_record<GlobalOptions>(random);
     write_file("USERCFG.TGM", image_bytes(record));
-    global_options_buffer = record;
-    screen_state.colour_flag = seed & 1;
+    editors_state.global_options_buffer = record;
+    tui_state.colour_flag = seed & 1;
     press_random_keys(random);
-    const int program_specific = static_cast<int>(seed % 3 == 0);
+    const OptionsMode mode = seed % 3 == 0 ? OptionsMode::PROGRAM_SPECIFIC : OptionsMode::GLOBAL;
     try {
-      run([&] { edit_global_options(program_specific, "RANDOM.TGM"); });
+      run([&] { edit_global_options(mode, "RANDOM.TGM"); });
     } catch (const ProcessExited& exit) {
       FAIL() << "seed " << seed << " ended the program with " << exit.code;
     }
-    format_global_options(-1, program_specific);
+    format_global_options(-1, mode);
     expect_lines_within(20, 60);
     terminal.press({"Esc", "Esc", "Esc", "Esc", "Esc"});  // drains what the script left
     reset_program_state();
     attach_terminal(terminal);
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
   }
 }
 
@@ -105,7 +106,7 @@ TEST_F(RandomRecordsTest, ContestProgramsOfAnyBytesShowAndEdit) {
     expect_lines_within(21, 78);
     reset_program_state();
     attach_terminal(terminal);
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
     put_default_files();
   }
 }

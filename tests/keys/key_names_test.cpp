@@ -120,19 +120,19 @@ TEST(KeyNameTest, NamesEveryRangeOfTheScanCodeTableAtItsEdges) {
   expect_names(CASES);
 }
 
-TEST(KeyNameTest, TwoCallsShareOneBuffer) {
-  const char* first = key_name('A');
-  const char* second = key_name('B');
-  EXPECT_EQ(first, second);
-  EXPECT_STREQ(first, "'B'");
+TEST(KeyNameTest, ANameStaysValidAfterTheNextCall) {
+  const std::string_view first = key_name('A');
+  const std::string_view second = key_name('B');
+  EXPECT_EQ(first, "'A'");
+  EXPECT_EQ(second, "'B'");
 }
 
-TEST(KeyNameTest, EveryCodeGivesAShortTerminatedName) {
+TEST(KeyNameTest, EveryCodeGivesAShortName) {
   for (unsigned code = 0; code <= 0xFFFF; ++code) {
-    const char* name = key_name(static_cast<KeyCode>(code));
-    ASSERT_NE(name, nullptr) << "code " << code;
-    const std::size_t length = strnlen(name, 17);
+    const std::string_view name = key_name(static_cast<KeyCode>(code));
+    const std::size_t length = name.size();
     ASSERT_GT(length, 0u) << "code " << code;
+    ASSERT_EQ(name.find('\0'), std::string_view::npos) << "code " << code;
     ASSERT_LE(length, 16u) << "code " << code;
   }
 }

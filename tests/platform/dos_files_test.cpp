@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/platform_state.h"
 #include "support/ordinary_user.h"
 #include "support/scratch_directory.h"
 
@@ -27,8 +28,8 @@ namespace fs = std::filesystem;
 // Each test runs in a fresh current directory of its own.
 class DosFiles : public ::testing::Test {
  protected:
-  void SetUp() override { file_faults = FileFaults{}; }
-  void TearDown() override { file_faults = FileFaults{}; }
+  void SetUp() override { platform_state.file_faults = FileFaults{}; }
+  void TearDown() override { platform_state.file_faults = FileFaults{}; }
 
  private:
   testing::ScratchDirectory scratch_;
@@ -76,6 +77,15 @@ TEST_P(Lookup, OpensTheHostFileOfTheNameWithoutRegardToCase) {
   ReadResult result{};
   const std::string content = read_prefix(GetParam().asked, GetParam().asked.size(), result);
   EXPECT_EQ(result, ReadResult::read);
+  EXPECT_EQ(content, GetParam().opened);
+}
+
+// A list reads its files through one index of the folder: the same rule.
+TEST_P(Lookup, OpensTheSameHostFileThroughAnIndex) {
+  for (const std::string& name : GetParam().host_files) testing::write_file(name, name);
+  FolderIndex folder;
+  std::string content(GetParam().asked.size(), 'x');
+  EXPECT_EQ(read_file_prefix(GetParam().asked, std::as_writable_bytes(std::span(content)), folder), ReadResult::read);
   EXPECT_EQ(content, GetParam().opened);
 }
 
@@ -250,7 +260,7 @@ class NewFile : public DosFilesWith<NewFileCase> {
  protected:
   void SetUp() override {
     DosFiles::SetUp();
-    file_faults.noreplace_rename_unsupported = GetParam().noreplace_rename_unsupported;
+    platform_state.file_faults.noreplace_rename_unsupported = GetParam().noreplace_rename_unsupported;
   }
 };
 
@@ -267,7 +277,7 @@ TEST_P(NewFile, IsCreatedAsAnOrdinaryCreateWould) {
 // Another program may make the file while the new one is being written;
 // the new one then takes its name only where nothing has it yet.
 TEST_P(NewFile, ThatAppearsMeanwhileIsNotReplaced) {
-  file_faults.before_naming = [] { testing::write_file("CT.TGM", "appeared"); };
+  platform_state.file_faults.before_naming = [] { testing::write_file("CT.TGM", "appeared"); };
   EXPECT_EQ(GetParam().write("CT.TGM", bytes("new")), WriteResult::cannot_create);
   EXPECT_EQ(testing::read_file("CT.TGM"), "appeared");
   EXPECT_EQ(testing::directory_entries(), std::set<std::string>{"CT.TGM"}) << "no temporary file is left";
@@ -459,7 +469,7 @@ TEST_P(InjectedFault, LeavesTheOldFileAsItWasAndNoTemporaryFile) {
     testing::write_file("ct.tgm", old_content);
     fs::permissions("ct.tgm", fs::perms(0640));
   }
-  file_faults = fault.faults;
+  platform_state.file_faults = fault.faults;
   const std::string new_content(869, 'n');
   EXPECT_EQ(replace_file("CT.TGM", bytes(new_content)), fault.result);
   if (file_exists) {
@@ -528,6 +538,12 @@ TEST_P(Search, ShowsRegularDosFilesInUpperCaseOnceAndSorted) {
   EXPECT_EQ(find_files(GetParam().pattern), GetParam().found);
 }
 
+TEST_P(Search, FindsTheSameThroughAnIndex) {
+  make_search_directory();
+  FolderIndex folder;
+  EXPECT_EQ(find_files(GetParam().pattern, folder), GetParam().found);
+}
+
 const std::vector<std::string> all_tgm_files{"!#$%&'().TGM", "12345678.TGM", "CT.TGM",      "DUP.TGM",
                                              "LINK.TGM",     "USERCFG.TGM",  "{A}-@^_`.TGM"};
 
@@ -541,6 +557,53 @@ INSTANTIATE_TEST_SUITE_P(DosFiles, Search,
                                            SearchCase{"LongerExtension", "*.TGMX", {}},
                                            SearchCase{"Fifo", "FIFO.TGM", {}}),
                          [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+
+// A list reads its files through the names its index read once; only
+// what is no longer there is looked for in the folder again.
+TEST_F(DosFiles, AnIndexReadsTheFolderOnceForAllItsLookUps) {
+  for (const char* name : {"ct.tgm", "DUP.TGM", "dup.tgm", "gone.tgm"}) testing::write_file(name, name);
+  FolderIndex folder;
+  const std::vector<std::string> listed{"CT.TGM", "DUP.TGM", "GONE.TGM"};
+  ASSERT_EQ(find_files("*.TGM", folder), listed);
+  testing::write_file("Ct.tgm", "Ct.tgm");  // a spelling that opens before ct.tgm
+  fs::remove("DUP.TGM");
+  fs::remove("gone.tgm");
+  testing::write_file("late.tgm", "late.tgm");
+
+  const auto read_through = [&](std::string_view name) {
+    std::string content(6, '-');
+    const ReadResult result = read_file_prefix(name, std::as_writable_bytes(std::span(content)), folder);
+    return result == ReadResult::read ? content : "none";
+  };
+  EXPECT_EQ(read_through("CT.TGM"), "ct.tgm") << "the spelling read first";
+  EXPECT_EQ(read_through("DUP.TGM"), "dup.tg") << "the other spelling of a gone one";
+  EXPECT_EQ(read_through("GONE.TGM"), "none");
+  EXPECT_EQ(read_through("LATE.TGM"), "late.t");
+  EXPECT_EQ(find_files("*.TGM", folder), std::vector<std::string>{"CT.TGM"})
+      << "of the names first read, those whose spelling is still a file";
+  ReadResult result{};
+  EXPECT_EQ(read_prefix("CT.TGM", 6, result), "Ct.tgm") << "without the index";
+}
+
+// An index of a folder that may be searched but not listed holds no names:
+// only a file's own spelling is found.
+TEST_F(DosFiles, AnIndexOfAFolderThatCannotBeListedFindsOnlyExactSpellings) {
+  testing::write_file("CT.TGM", "ct");
+  testing::write_file("usercfg.tgm", "user");
+  for (const char* path : {".", "CT.TGM", "usercfg.tgm"}) testing::give_to_ordinary_user(path);
+  fs::permissions(".", fs::perms(0300));
+  const std::optional<std::string> seen = testing::as_ordinary_user([] {
+    FolderIndex folder;
+    std::string seen = std::to_string(find_files("*.TGM", folder).size());
+    for (const char* name : {"CT.TGM", "ct.tgm", "usercfg.tgm", "USERCFG.TGM"}) {
+      std::array<std::byte, 2> prefix{};
+      seen += read_file_prefix(name, prefix, folder) == ReadResult::read ? " read" : " none";
+    }
+    return seen;
+  });
+  fs::permissions(".", fs::perms(0755));
+  EXPECT_EQ(seen, "0 read none read none");
+}
 
 TEST_F(DosFiles, AnEntryOfAnyKindExistsUnderItsNameInAnyCase) {
   make_search_directory();

@@ -10,6 +10,7 @@
 #include "support/ansi_model.h"
 #include "support/colour_codes.h"
 #include "support/screen_test_fixture.h"
+#include "tui/colour_scheme.h"
 #include "tui/menu.h"
 #include "tui/message_box.h"
 #include "tui/screen.h"
@@ -34,7 +35,7 @@ TextMemory menu_with_window_and_error_box(std::uint16_t colour_flag, ScriptedTer
   draw_main_menu();
   menu_mark_row(0);
   window_open(WINDOW_COLUMN, WINDOW_ROW, 20, 4, nullptr, WindowStyle::NORMAL);
-  EXPECT_THROW(error_box("Error opening file %s!", "USERCFG.TGM"), ScriptEnded);
+  EXPECT_THROW(error_box("Error opening file USERCFG.TGM!"), ScriptEnded);
   return terminal.shown_at_key_waits().back();
 }
 

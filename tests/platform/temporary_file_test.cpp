@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/dos_files.h"
+#include "platform/platform_state.h"
 #include "support/scratch_directory.h"
 
 namespace keytune {
@@ -43,10 +44,10 @@ std::span<const std::byte> bytes(const std::string& text) { return std::as_bytes
 class TemporaryFileTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    file_faults = FileFaults{};
-    file_faults.unnamed_files_unsupported = !GetParam();
+    platform_state.file_faults = FileFaults{};
+    platform_state.file_faults.unnamed_files_unsupported = !GetParam();
   }
-  void TearDown() override { file_faults = FileFaults{}; }
+  void TearDown() override { platform_state.file_faults = FileFaults{}; }
 
   std::optional<TemporaryFile> create() { return TemporaryFile::create(".", GetParam()); }
 
@@ -92,7 +93,7 @@ TEST_P(TemporaryFileTest, ASignalHandlerRemovesItUntilItIsNamed) {
 // removes the hidden file, and the old file is as it was.
 TEST_P(TemporaryFileTest, ASignalBeforeTheRenameLeavesTheOldFileAlone) {
   write_file("CT.TGM", "old");
-  file_faults.before_naming = [] { remove_unfinished_save(); };
+  platform_state.file_faults.before_naming = [] { remove_unfinished_save(); };
   EXPECT_EQ(replace_file("CT.TGM", bytes("new")), WriteResult::cannot_write);
   EXPECT_EQ(directory_entries(), std::set<std::string>{"CT.TGM"});
   EXPECT_EQ(read_file("CT.TGM"), "old");
@@ -102,7 +103,7 @@ TEST_P(TemporaryFileTest, ASignalBeforeTheRenameLeavesTheOldFileAlone) {
 // way leaves its hidden file alone, and the save ends as it should.
 TEST_P(TemporaryFileTest, ACleanUpDuringASaveLeavesItsFileAlone) {
   write_file("CT.TGM", "old");
-  file_faults.before_naming = [] {
+  platform_state.file_faults.before_naming = [] {
     ASSERT_EQ(directory_entries().size(), 2u);
     remove_abandoned_saves();
     EXPECT_EQ(directory_entries().size(), 2u);

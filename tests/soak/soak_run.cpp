@@ -12,10 +12,12 @@
 #include "keys/key_code.h"
 #include "keys/key_names.h"
 #include "platform/dos_files.h"
+#include "platform/platform_state.h"
 #include "platform/text_memory.h"
 #include "soak/key_mix.h"
 #include "support/screen_test_fixture.h"
 #include "support/scripted_terminal.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::soak {
@@ -82,7 +84,7 @@ class Run {
       fail("the program waited for a key once the way out was taken");
     }
     check_files();
-    if (window_stack.count != 0) fail("a window is still open at the end");
+    if (tui_state.windows.count != 0) fail("a window is still open at the end");
     if (!ScreenReading(text_memory(), 0, 0).plain()) fail("the screen at the end is not cleared to light grey");
     if (!ended_at_start_up && !last_menu_was_top_level_) fail("the program ended without the top-level menu");
   }
@@ -97,7 +99,7 @@ class Run {
     for (std::size_t i = 0; i < LANDMARK_COUNT; ++i) totals_.waits_at[i] += seen[i] ? 1 : 0;
     check_files();
     if (screen.full_screen_menu()) {
-      if (window_stack.count != 0) fail("a full screen's menu waits with a window open");
+      if (tui_state.windows.count != 0) fail("a full screen's menu waits with a window open");
       last_menu_was_top_level_ = screen.top_level_menu();
     }
 
@@ -124,14 +126,16 @@ class Run {
   // Or the file system has no unnamed files, and a save's hidden file gets
   // its name before its lock.
   void change_file_faults() {
-    file_faults = FileFaults{};
+    platform_state.file_faults = FileFaults{};
     switch (random_() % 8) {
-      case 0: file_faults.fail_create = true; break;
-      case 1: file_faults.fail_write_after_bytes = static_cast<long>(random_() % sizeof(ContestProgramConfig)); break;
-      case 2: file_faults.fail_sync = true; break;
-      case 3: file_faults.fail_rename = true; break;
-      case 4: file_faults.noreplace_rename_unsupported = true; break;
-      case 5: file_faults.unnamed_files_unsupported = true; break;
+      case 0: platform_state.file_faults.fail_create = true; break;
+      case 1:
+        platform_state.file_faults.fail_write_after_bytes = static_cast<long>(random_() % sizeof(ContestProgramConfig));
+        break;
+      case 2: platform_state.file_faults.fail_sync = true; break;
+      case 3: platform_state.file_faults.fail_rename = true; break;
+      case 4: platform_state.file_faults.noreplace_rename_unsupported = true; break;
+      case 5: platform_state.file_faults.unnamed_files_unsupported = true; break;
       default: break;
     }
   }

@@ -3,14 +3,15 @@
 #include "config/contest_program.h"
 #include "config/global_options.h"
 #include "config/record_image.h"
+#include "tui/colour_scheme.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune::testing {
 
 void EditorTest::SetUp() {
   ScreenTest::SetUp();
   set_colour_flag(1);
-  screen_state.text_segment = 0xB800;
 }
 
 void EditorTest::use_monochrome_scheme() { set_colour_flag(0); }

@@ -99,5 +99,33 @@ TEST(ReadOptionFileTest, InTheFolderOfThePath) {
   EXPECT_EQ(read_option_file("contests").problem, ReadProblem::no_file);
 }
 
+// One reader for all the files of a command line: each is read as on its
+// own, also where two folders hold the same names in other spellings.
+TEST(OptionFileReaderTest, ReadsEachFileAsOnItsOwn) {
+  ScratchDirectory scratch;
+  std::filesystem::create_directory("a");
+  std::filesystem::create_directory("b");
+  write_file("a/ct.tgm", image_string(DEFAULT_CONTEST_PROGRAM));
+  write_file("a/usercfg.tgm", image_string(DEFAULT_GLOBAL_OPTIONS));
+  write_file("b/Ct.Tgm", image_of(RecordKind::contest_program, 868));
+
+  struct Expected {
+    const char* path;
+    ReadProblem problem;
+    RecordKind kind;
+  };
+  tgmtool::OptionFileReader reader;
+  for (const Expected& file : {Expected{"a/CT.TGM", ReadProblem::none, RecordKind::contest_program},
+                               Expected{"b/CT.TGM", ReadProblem::short_file, RecordKind::contest_program},
+                               Expected{"a/USERCFG.TGM", ReadProblem::none, RecordKind::global_options},
+                               Expected{"b/USERCFG.TGM", ReadProblem::no_file, RecordKind::global_options},
+                               Expected{"CT.TGM", ReadProblem::no_file, RecordKind::contest_program},
+                               Expected{"a/Ct.tgm", ReadProblem::none, RecordKind::contest_program}}) {
+    const ReadOutcome read = reader.read(file.path);
+    EXPECT_EQ(read.problem, file.problem) << file.path;
+    EXPECT_EQ(read.kind, file.kind) << file.path;
+  }
+}
+
 }  // namespace
 }  // namespace keytune::testing

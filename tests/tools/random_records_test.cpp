@@ -7,10 +7,10 @@
 #include <random>
 #include <string>
 
+#include "config/contest_option_lines.h"
 #include "config/contest_program.h"
 #include "config/global_options.h"
 #include "config/record_image.h"
-#include "editors/contest_program/option_lines.h"
 #include "keys/key_names.h"
 #include "support/record_bytes.h"
 #include "tools/tgmtool/findings.h"

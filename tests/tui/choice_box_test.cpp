@@ -8,6 +8,7 @@
 #include "support/case_name.h"
 #include "support/screen_test_fixture.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -21,7 +22,7 @@ class ChoiceBoxTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
     set_print_colour(WINDOW_COLOUR);
     for (int i = 0; i < 16; ++i) std::snprintf(items[i], CHOICE_ITEM_SIZE, "Item %d", i);
   }
@@ -55,7 +56,7 @@ TEST_F(ChoiceBoxTest, ShowsTheItemsBelowTheTitleWithTheBarOnTheInitialOne) {
 TEST_F(ChoiceBoxTest, TheArrowsMoveTheBar) {
   EXPECT_THROW(choice_box(items, 16, "Port", 2), ScriptEnded);
   reset_program_state();
-  screen_state.colour_flag = 1;
+  tui_state.colour_flag = 1;
   set_print_colour(WINDOW_COLOUR);
   terminal.press({"Down", "Down", "Up"});
   EXPECT_THROW(choice_box(items, 16, "Port", 2), ScriptEnded);
@@ -75,7 +76,7 @@ struct ChoiceCase {
   std::uint16_t count;
   std::uint16_t initial;
   std::vector<std::string_view> keys;
-  std::uint16_t result;
+  std::optional<std::uint16_t> chosen;  // none: cancelled
 };
 
 class ChoiceBoxKeysTest : public ChoiceBoxTest, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -84,21 +85,21 @@ TEST_P(ChoiceBoxKeysTest, ReturnsTheChosenIndexAndRestoresTheScreen) {
   const ChoiceCase& c = GetParam();
   const TextMemory before = text_memory();
   for (const std::string_view key : c.keys) terminal.press(key);
-  EXPECT_EQ(choice_box(items, c.count, "Title", c.initial), c.result);
+  EXPECT_EQ(choice_box(items, c.count, "Title", c.initial), c.chosen);
   EXPECT_EQ(terminal.keys_left(), 0u);
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ChoiceBoxKeysTest,
                          ::testing::Values(ChoiceCase{16, 0, {"Up", "Enter"}, 0},
                                            ChoiceCase{16, 15, {"Down", "Enter"}, 15},
                                            ChoiceCase{16, 0, {"Down", "Down", "Down", "Enter"}, 3},
-                                           ChoiceCase{16, 5, {"Esc"}, 255},
+                                           ChoiceCase{16, 5, {"Esc"}, std::nullopt},
                                            ChoiceCase{2, 1, {"Down", "Down", "Enter"}, 1},
                                            ChoiceCase{4, 2, {"a", "Space", "Tab", "Enter"}, 2},
                                            ChoiceCase{4, 2, {"Home", "End", "PgUp", "Left", "Enter"}, 2},
-                                           ChoiceCase{4, 3, {"Up", "Esc"}, 255}),
+                                           ChoiceCase{4, 3, {"Up", "Esc"}, std::nullopt}),
                          [](const auto& info) {
                            return case_name({"of", std::to_string(info.param.count), "from",
                                              std::to_string(info.param.initial), keys_name(info.param.keys)});

@@ -7,6 +7,7 @@
 #include "support/case_name.h"
 #include "support/screen_test_fixture.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -19,7 +20,7 @@ class InputBoxTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
     set_print_colour(0x1E);
   }
 };
@@ -28,7 +29,7 @@ class InputBoxTest : public ScreenTest {
 // 21-60 and rows 11-15, prompt from column 23 of the middle row, field from
 // 44, its extra cell at 59, the last interior column.
 TEST_F(InputBoxTest, CentresTheWindowAroundPromptAndField) {
-  EXPECT_THROW(input_box(nullptr, nullptr, "Enter your callsign:", 15), ScriptEnded);
+  EXPECT_THROW(input_box({}, nullptr, "Enter your callsign:", 15), ScriptEnded);
   EXPECT_EQ(screen_text(21, 11, 40), '\xC9' + std::string(38, HORIZONTAL) + '\xBB');
   EXPECT_EQ(screen_text(21, 12, 40), VERTICAL + std::string(38, ' ') + VERTICAL);
   EXPECT_EQ(screen_text(21, 13, 40), VERTICAL + std::string(" Enter your callsign:") + std::string(17, ' ') + VERTICAL);
@@ -44,14 +45,14 @@ TEST_F(InputBoxTest, CentresTheWindowAroundPromptAndField) {
 }
 
 TEST_F(InputBoxTest, ShowsTheTitleWhenGiven) {
-  EXPECT_THROW(input_box(nullptr, "Name", "P:", 5), ScriptEnded);
+  EXPECT_THROW(input_box({}, "Name", "P:", 5), ScriptEnded);
   // Interior 2 + 5 + 3 = 10 at column (80 - 10) / 2 + 1.
   EXPECT_EQ(screen_text(35, 11, 12),
             '\xC9' + std::string(2, HORIZONTAL) + " Name " + std::string(2, HORIZONTAL) + '\xBB');
 }
 
 TEST_F(InputBoxTest, ShowsThePromptAsText) {
-  EXPECT_THROW(input_box(nullptr, nullptr, "%s~A%n:", 3), ScriptEnded);
+  EXPECT_THROW(input_box({}, nullptr, "%s~A%n:", 3), ScriptEnded);
   EXPECT_EQ(screen_text(35, 13, 7), "%s~A%n:");
 }
 
@@ -66,13 +67,12 @@ class InputBoxKeysTest : public InputBoxTest, public ::testing::WithParamInterfa
 
 TEST_P(InputBoxKeysTest, ReturnsWhatTheFieldReturnedAndRestoresTheScreen) {
   const InputCase& c = GetParam();
-  screen_print(0, 13, "%s", std::string(80, '.').c_str());
+  screen_print(0, 13, std::string(80, '.'));
   const TextMemory before = text_memory();
   for (const std::string_view key : c.keys) terminal.press(key);
-  const char* result = input_box(c.prefilled, nullptr, "Speed:", c.width);
-  EXPECT_EQ(result == nullptr ? std::nullopt : std::optional<std::string>(result), c.result);
+  EXPECT_EQ(input_box(c.prefilled == nullptr ? std::string_view() : c.prefilled, nullptr, "Speed:", c.width), c.result);
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, InputBoxKeysTest,

@@ -7,6 +7,7 @@
 #include "app/program_state.h"
 #include "support/screen_test_fixture.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune::testing {
 namespace {
@@ -21,7 +22,7 @@ class LineEditTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
     set_print_colour(PRINT_COLOUR);
   }
 
@@ -29,9 +30,7 @@ class LineEditTest : public ScreenTest {
                                   const std::vector<std::string_view>& keys) {
     for (const std::string_view key : keys) terminal.press(key);
     screen_print(5, FIELD_ROW, "Name: ");
-    const char* result = line_edit(prefilled, width);
-    if (result == nullptr) return std::nullopt;
-    return std::string(result);
+    return line_edit(prefilled == nullptr ? std::string_view() : prefilled, width);
   }
 
   // Runs the keys and stops at the next key wait, to look at the field mid-edit.
@@ -44,7 +43,7 @@ struct EditCase {
   const char* name;
   const char* prefilled;
   std::uint16_t width;
-  std::uint16_t insert_mode;  // at the start of the edit
+  bool insert_mode;  // at the start of the edit
   std::vector<std::string_view> keys;
   std::optional<std::string> result;
 };
@@ -53,10 +52,10 @@ class LineEditKeysTest : public LineEditTest, public ::testing::WithParamInterfa
 
 TEST_P(LineEditKeysTest, ReturnsTheFieldAsEdited) {
   const EditCase& c = GetParam();
-  line_edit_state.insert_mode = c.insert_mode;
+  tui_state.line_edit.insert_mode = c.insert_mode;
   EXPECT_EQ(edit(c.prefilled, c.width, c.keys), c.result);
   EXPECT_EQ(terminal.keys_left(), 0u);
-  EXPECT_EQ(line_edit_state.insert_mode, 1);
+  EXPECT_TRUE(tui_state.line_edit.insert_mode);
 }
 
 const EditCase EDIT_CASES[] = {
@@ -131,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LineEditKeysTest, ::testing::ValuesIn(EDIT_CASES)
                          [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LineEditTest, BlanksTheFieldAndOneMoreCell) {
-  screen_print(0, FIELD_ROW, "%s", std::string(40, '#').c_str());
+  screen_print(0, FIELD_ROW, std::string(40, '#'));
   edit_until_waiting(nullptr, 5, {});
   EXPECT_EQ(screen_text(FIELD_COLUMN, FIELD_ROW, 7), "      #");
   EXPECT_EQ(attribute_at(FIELD_COLUMN + 5, FIELD_ROW), PRINT_COLOUR);
@@ -196,9 +195,9 @@ TEST_F(LineEditTest, TypedCharactersAreShownAsTheirGlyphs) {
 
 TEST_F(LineEditTest, EveryEditStartsInInsertMode) {
   EXPECT_EQ(edit(nullptr, 5, {"Ins", "A", "Enter"}), "A");
-  EXPECT_EQ(line_edit_state.insert_mode, 1);
+  EXPECT_TRUE(tui_state.line_edit.insert_mode);
   EXPECT_EQ(edit(nullptr, 5, {"Ins", "Esc"}), std::nullopt);
-  EXPECT_EQ(line_edit_state.insert_mode, 1);
+  EXPECT_TRUE(tui_state.line_edit.insert_mode);
   EXPECT_EQ(edit(nullptr, 5, {"A", "B", "Home", "X", "Enter"}), "XAB");
 }
 

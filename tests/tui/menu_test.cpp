@@ -11,6 +11,7 @@
 #include "support/screen_test_fixture.h"
 #include "support/shown_screen.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune::testing {
 namespace {
@@ -31,23 +32,23 @@ class MenuTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
   }
 
   static void fill_items(int count) {
-    for (int i = 0; i < count; ++i) std::snprintf(menu_items[i], MENU_ITEM_LENGTH, "Item %d", i);
+    for (int i = 0; i < count; ++i) std::snprintf(tui_state.menu_items[i], MENU_ITEM_LENGTH, "Item %d", i);
   }
 
   // Presses the keys and runs the menu until the script runs out, so that
   // the state and the last shown frame can be read in the middle of a run.
   void run_until_script_ends(std::initializer_list<std::string_view> keys) {
     terminal.press(keys);
-    EXPECT_THROW(menu_run(), ScriptEnded);
+    EXPECT_THROW(menu_choose(), ScriptEnded);
   }
 
-  std::int16_t run(std::initializer_list<std::string_view> keys) {
+  MenuChoice run(std::initializer_list<std::string_view> keys) {
     terminal.press(keys);
-    return menu_run();
+    return menu_choose();
   }
 
   // Screen rows that showed a bar in the last frame the user saw.
@@ -67,8 +68,8 @@ class MenuTest : public ScreenTest {
     return rows;
   }
 
-  static std::int16_t cursor(int level) { return menu_state.menu_cursor[static_cast<std::size_t>(level)]; }
-  static std::int16_t top(int level) { return menu_state.menu_top[static_cast<std::size_t>(level)]; }
+  static std::int16_t cursor(int level) { return tui_state.menu.menu_cursor[static_cast<std::size_t>(level)]; }
+  static std::int16_t top(int level) { return tui_state.menu.menu_top[static_cast<std::size_t>(level)]; }
 };
 
 TEST_F(MenuTest, SetupDrawsTheItemsAndBlanksTheRestOfTheirRows) {
@@ -151,7 +152,7 @@ TEST_P(ScrollTest, DownScrollsATwentyItemListOneItemAtATime) {
   menu_setup(1, 20, 61);
 
   for (int i = 0; i < c.downs; ++i) terminal.press("Down");
-  EXPECT_THROW(menu_run(), ScriptEnded);
+  EXPECT_THROW(menu_choose(), ScriptEnded);
 
   EXPECT_EQ(top(1), c.top);
   EXPECT_EQ(cursor(1), c.cursor);
@@ -173,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Downs, ScrollTest,
 
 TEST_F(MenuTest, UpOnTheFirstVisibleRowScrollsBackByOneItem) {
   fill_items(20);
-  menu_state.menu_top[1] = 3;
+  tui_state.menu.menu_top[1] = 3;
   menu_setup(1, 20, 61);
   EXPECT_EQ(screen_text(20, FIRST_ROW, 6), "Item 3");
 
@@ -194,8 +195,8 @@ TEST_F(MenuTest, UpOnTheFirstVisibleRowScrollsBackByOneItem) {
 
 TEST_F(MenuTest, UpInsideTheVisibleRowsMovesOnlyTheBar) {
   fill_items(20);
-  menu_state.menu_top[1] = 3;
-  menu_state.menu_cursor[1] = 5;
+  tui_state.menu.menu_top[1] = 3;
+  tui_state.menu.menu_cursor[1] = 5;
   menu_setup(1, 20, 61);
 
   run_until_script_ends({"Up", "Up"});
@@ -205,46 +206,53 @@ TEST_F(MenuTest, UpInsideTheVisibleRowsMovesOnlyTheBar) {
   EXPECT_EQ(shown_bar_rows(), std::vector<int>{10});
 }
 
+constexpr MenuChoice::Kind ENTER = MenuChoice::Kind::ENTER;
+constexpr MenuChoice::Kind SPACE = MenuChoice::Kind::SPACE;
+constexpr MenuChoice::Kind ESCAPE = MenuChoice::Kind::ESCAPE;
+constexpr MenuChoice::Kind SCHEME_SWITCHED = MenuChoice::Kind::SCHEME_SWITCHED;
+
 struct ResultCase {
   const char* name;
   std::vector<std::string_view> keys;
-  std::int16_t result;
+  MenuChoice choice;
 };
 
 class ResultTest : public MenuTest, public ::testing::WithParamInterface<ResultCase> {};
 
-TEST_P(ResultTest, RunReturnsTheChoiceAndRemovesTheBar) {
+TEST_P(ResultTest, ChooseReturnsTheChoiceAndRemovesTheBar) {
   fill_items(20);
   menu_setup(1, 20, 61);
   for (std::string_view key : GetParam().keys) terminal.press(key);
 
-  EXPECT_EQ(menu_run(), GetParam().result);
+  EXPECT_EQ(menu_choose(), GetParam().choice);
 
   EXPECT_EQ(bar_rows_now(), std::vector<int>{});
   EXPECT_EQ(terminal.keys_left(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ResultTest,
-    ::testing::Values(ResultCase{"enter_on_item_0", {"Enter"}, 0},
-                      ResultCase{
-                          "space_on_item_7", {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Space"}, 263},
-                      ResultCase{"esc_on_item_0", {"Esc"}, -1},
-                      ResultCase{"esc_on_item_3", {"Down", "Down", "Down", "Esc"}, -1},
-                      ResultCase{"enter_on_a_scrolled_item",
-                                 {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
-                                  "Down", "Down", "Down", "Down", "Down", "Down", "Enter"},
-                                 16},
-                      ResultCase{"ctrl_m_is_enter", {"Down", "Ctrl-M"}, 1}, ResultCase{"f2", {"Down", "F2"}, 255}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ResultTest,
+                         ::testing::Values(ResultCase{"enter_on_item_0", {"Enter"}, {ENTER, 0}},
+                                           ResultCase{"space_on_item_7",
+                                                      {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Space"},
+                                                      {SPACE, 7}},
+                                           ResultCase{"esc_on_item_0", {"Esc"}, {ESCAPE, 0}},
+                                           ResultCase{"esc_on_item_3", {"Down", "Down", "Down", "Esc"}, {ESCAPE, 3}},
+                                           ResultCase{
+                                               "enter_on_a_scrolled_item",
+                                               {"Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Down",
+                                                "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Enter"},
+                                               {ENTER, 16}},
+                                           ResultCase{"ctrl_m_is_enter", {"Down", "Ctrl-M"}, {ENTER, 1}},
+                                           ResultCase{"f2", {"Down", "F2"}, {SCHEME_SWITCHED, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MenuTest, EscReturnsMinusOneWhateverTheScrollPosition) {
+TEST_F(MenuTest, EscLeavesWhateverTheScrollPosition) {
   fill_items(20);
-  menu_state.menu_top[1] = 5;
-  menu_state.menu_cursor[1] = 14;
+  tui_state.menu.menu_top[1] = 5;
+  tui_state.menu.menu_cursor[1] = 14;
   menu_setup(1, 20, 61);
 
-  EXPECT_EQ(run({"Esc"}), MENU_ESCAPE);
+  EXPECT_EQ(run({"Esc"}).kind, ESCAPE);
   EXPECT_EQ(top(1), 5);
   EXPECT_EQ(cursor(1), 14);
 }
@@ -253,16 +261,16 @@ TEST_F(MenuTest, F2SwitchesTheSchemeAfterRemovingTheBarAndASecondF2SwitchesBack)
   fill_items(5);
   menu_setup(1, 5, 61);
 
-  EXPECT_EQ(run({"Down", "Down", "F2"}), MENU_SCHEME_SWITCHED);
-  EXPECT_EQ(screen_state.colour_flag, 0);
+  EXPECT_EQ(run({"Down", "Down", "F2"}).kind, SCHEME_SWITCHED);
+  EXPECT_EQ(tui_state.colour_flag, 0);
   EXPECT_EQ(attribute_at(20, 9), 0x1F) << "the bar is removed in the scheme it was drawn in";
   EXPECT_EQ(attribute_at(19, 9), 0x10);
   EXPECT_EQ(screen_text(20, 9, 6), "Item 2") << "nothing is redrawn";
 
   menu_setup(1, 5, 61);
   EXPECT_EQ(attribute_at(20, 9), 0x0F);
-  EXPECT_EQ(run({"F2"}), MENU_SCHEME_SWITCHED);
-  EXPECT_EQ(screen_state.colour_flag, 1);
+  EXPECT_EQ(run({"F2"}).kind, SCHEME_SWITCHED);
+  EXPECT_EQ(tui_state.colour_flag, 1);
   EXPECT_EQ(attribute_at(20, 9), 0x0F);
   EXPECT_EQ(cursor(1), 2) << "the bar stays on its row";
 }
@@ -272,27 +280,27 @@ TEST_F(MenuTest, EachLevelKeepsItsPositionAcrossOtherMenus) {
   menu_setup(1, 20, 61);
   for (int i = 0; i < 18; ++i) terminal.press("Down");
   for (int i = 0; i < 6; ++i) terminal.press("Up");
-  EXPECT_EQ(run({"Esc"}), MENU_ESCAPE);
+  EXPECT_EQ(run({"Esc"}).kind, ESCAPE);
   EXPECT_EQ(top(1), 4);
   EXPECT_EQ(cursor(1), 8);
 
   fill_items(3);
   menu_setup(3, 3, 61);
-  EXPECT_EQ(run({"Down", "Down", "Enter"}), 2);
+  EXPECT_EQ(run({"Down", "Down", "Enter"}), (MenuChoice{ENTER, 2}));
   menu_setup(0, 2, 35);
-  EXPECT_EQ(run({"Down", "Enter"}), 1);
+  EXPECT_EQ(run({"Down", "Enter"}), (MenuChoice{ENTER, 1}));
 
   fill_items(20);
   menu_setup(1, 20, 61);
   EXPECT_EQ(screen_text(20, FIRST_ROW, 6), "Item 4");
   EXPECT_EQ(character_at(18, FIRST_ROW), UP_MARK);
-  EXPECT_EQ(run({"Enter"}), 12);
+  EXPECT_EQ(run({"Enter"}), (MenuChoice{ENTER, 12}));
 }
 
 TEST_F(MenuTest, ValuesAreColouredFromTheFirstEqualsSign) {
-  std::snprintf(menu_items[0], MENU_ITEM_LENGTH, "Clear-key = %s", "F1");
-  std::snprintf(menu_items[1], MENU_ITEM_LENGTH, "%s", "a=b=c");
-  std::snprintf(menu_items[2], MENU_ITEM_LENGTH, "%s", "No value here");
+  std::snprintf(tui_state.menu_items[0], MENU_ITEM_LENGTH, "Clear-key = %s", "F1");
+  std::snprintf(tui_state.menu_items[1], MENU_ITEM_LENGTH, "%s", "a=b=c");
+  std::snprintf(tui_state.menu_items[2], MENU_ITEM_LENGTH, "%s", "No value here");
 
   menu_setup(1, 3, 61);
 
@@ -305,8 +313,8 @@ TEST_F(MenuTest, ValuesAreColouredFromTheFirstEqualsSign) {
 }
 
 TEST_F(MenuTest, ValueColourFollowsTheSchemeInForce) {
-  std::snprintf(menu_items[0], MENU_ITEM_LENGTH, "Speed = %d", 25);
-  screen_state.colour_flag = 0;
+  std::snprintf(tui_state.menu_items[0], MENU_ITEM_LENGTH, "Speed = %d", 25);
+  tui_state.colour_flag = 0;
 
   menu_setup(1, 1, 61);
 
@@ -317,7 +325,7 @@ TEST_F(MenuTest, ValueColourFollowsTheSchemeInForce) {
 
 TEST_F(MenuTest, OnlyTheFirst60CharactersOfALineAreShown) {
   const std::string line = std::string(59, 'x') + "YZZZZZZZZZZZZZZ";  // 75 characters
-  std::snprintf(menu_items[0], MENU_ITEM_LENGTH, "%s", line.c_str());
+  std::snprintf(tui_state.menu_items[0], MENU_ITEM_LENGTH, "%s", line.c_str());
 
   menu_setup(1, 1, 61);
 
@@ -326,7 +334,7 @@ TEST_F(MenuTest, OnlyTheFirst60CharactersOfALineAreShown) {
 }
 
 TEST_F(MenuTest, HighCharacterCodesAreDrawnInTheLinesAttribute) {
-  std::snprintf(menu_items[0], MENU_ITEM_LENGTH, "%s", "\x80\xb0 = \xdb\xff");
+  std::snprintf(tui_state.menu_items[0], MENU_ITEM_LENGTH, "%s", "\x80\xb0 = \xdb\xff");
 
   menu_setup(1, 1, 61);
 
@@ -340,12 +348,12 @@ TEST_F(MenuTest, HighCharacterCodesAreDrawnInTheLinesAttribute) {
 
 TEST_F(MenuTest, DrawingOneItemRedrawsOnlyItsRow) {
   fill_items(20);
-  menu_state.menu_top[1] = 2;
+  tui_state.menu.menu_top[1] = 2;
   menu_setup(1, 20, 61);
   put_cell(18, FIRST_ROW, 'M', 0x1F);
   const TextMemory before = text_memory();
 
-  std::snprintf(menu_items[5], MENU_ITEM_LENGTH, "Changed = yes");
+  std::snprintf(tui_state.menu_items[5], MENU_ITEM_LENGTH, "Changed = yes");
   menu_draw(5);
 
   EXPECT_EQ(screen_text(20, 10, 14), "Changed = yes ");
@@ -383,12 +391,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, IgnoredKeyTest,
                          });
 
 // A list may hold more items than the 64 lines that are always there, and
-// more than the 255 that menu_run's one number can tell apart.
+// more than 255.
 TEST_F(MenuTest, ALongListReportsEveryItemByKind) {
-  menu_items.make_room(400);
+  tui_state.menu_items.make_room(400);
   fill_items(400);
-  menu_state.menu_top[2] = 380;
-  menu_state.menu_cursor[2] = 5;
+  tui_state.menu.menu_top[2] = 380;
+  tui_state.menu.menu_cursor[2] = 5;
   menu_setup(2, 400, 48);
   EXPECT_EQ(screen_text(20, FIRST_ROW, 8), "Item 380");
   EXPECT_EQ(screen_text(20, FIRST_ROW + 14, 8), "Item 394");
@@ -398,8 +406,8 @@ TEST_F(MenuTest, ALongListReportsEveryItemByKind) {
   EXPECT_EQ(choice.kind, MenuChoice::Kind::ENTER);
   EXPECT_EQ(choice.item, 385);
 
-  menu_state.menu_top[2] = 250;
-  menu_state.menu_cursor[2] = 5;
+  tui_state.menu.menu_top[2] = 250;
+  tui_state.menu.menu_cursor[2] = 5;
   menu_setup(2, 400, 48);
   terminal.press({"Space"});
   choice = menu_choose();
@@ -422,8 +430,8 @@ class KeepWithinTest : public MenuTest, public ::testing::WithParamInterface<Kee
 
 TEST_P(KeepWithinTest, TheBarEndsOnAnItem) {
   const KeepWithinCase& c = GetParam();
-  menu_state.menu_top[2] = c.top;
-  menu_state.menu_cursor[2] = c.cursor;
+  tui_state.menu.menu_top[2] = c.top;
+  tui_state.menu.menu_cursor[2] = c.cursor;
   menu_keep_bar_within(2, c.count);
   EXPECT_EQ(top(2), c.new_top);
   EXPECT_EQ(cursor(2), c.new_cursor);

@@ -10,6 +10,7 @@
 #include "support/shown_screen.h"
 #include "tui/beep.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -27,7 +28,7 @@ class MessageBoxTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
     set_print_colour(0x1E);
   }
 };
@@ -88,7 +89,7 @@ TEST_F(MessageBoxTest, WarningBoxBeepsOnceBeforeItWaitsForAKey) {
 
 TEST_F(MessageBoxTest, ErrorBoxShowsTheMessageInItsWindowUntilAKey) {
   terminal.press("x");
-  error_box("Cannot read %s\n second line", "USERCFG.TGM");
+  error_box("Cannot read USERCFG.TGM\n second line");
 
   EXPECT_EQ(shown_text(terminal, 15, 10, 50), '\xC9' + edge(20) + " ERROR! " + edge(20) + '\xBB');
   EXPECT_EQ(shown_text(terminal, 15, 14, 1), "\xC8");
@@ -115,7 +116,7 @@ TEST_F(MessageBoxTest, WarningBoxHasRoomForThreeLines) {
 }
 
 TEST_F(MessageBoxTest, BoxesUseTheErrorWindowColourOfTheMonochromeScheme) {
-  screen_state.colour_flag = 0;
+  tui_state.colour_flag = 0;
   terminal.press("x");
   error_box("mono");
   EXPECT_EQ(shown_attribute(terminal, 15, 10), 0x70);
@@ -129,12 +130,12 @@ TEST_F(MessageBoxTest, ErrorBoxRestoresTheScreenAndPrintColourButLeavesThePositi
   terminal.press("x");
   error_box("two\n lines");
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(screen_state.print_colour, 0x1E);
-  EXPECT_EQ(screen_state.print_column, 1);
-  EXPECT_EQ(screen_state.print_row, 2);
+  EXPECT_EQ(tui_state.screen.print_colour, 0x1E);
+  EXPECT_EQ(tui_state.screen.print_column, 1);
+  EXPECT_EQ(tui_state.screen.print_row, 2);
   EXPECT_EQ(console_state().cursor_x, 5);
   EXPECT_EQ(console_state().cursor_y, 6);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 TEST_F(MessageBoxTest, AnExtendedKeyIsReadWhole) {
@@ -152,22 +153,23 @@ TEST_F(MessageBoxTest, OnlyErrorAndWarningBoxesDiscardTheKeysTypedAhead) {
   warning_box("Too long");
   EXPECT_EQ(terminal.typed_ahead_dropped(), 3u);
   terminal.typed_ahead({"y"});
-  EXPECT_EQ(confirm_box(CONFIRM_DEFAULT_NO, "Confirm", "Sure? [y/N] "), CONFIRM_YES);
+  EXPECT_EQ(confirm_box(DefaultAnswer::NO, EscKey::CANCELS, "Confirm", "Sure? [y/N] "), Answer::YES);
   EXPECT_EQ(terminal.typed_ahead_discards(), 2u);
   EXPECT_EQ(terminal.keys_left(), 0u);
 }
 
-TEST_F(MessageBoxTest, DataIsShownAsTextNeverAsAFormatOrColourEscape) {
+TEST_F(MessageBoxTest, TheMessageIsShownAsText) {
   terminal.press("x");
-  error_box("File %s", "%s%n~\x01\xE9");
+  error_box("File %s%n~\x01\xE9");
   EXPECT_EQ(shown_text(terminal, 17, 11, 12), "File %s%n~\x01\xE9");
   EXPECT_EQ(shown_attribute(terminal, 27, 11), 0x4F);
 }
 
 struct ConfirmCase {
-  std::uint16_t mode;
+  DefaultAnswer default_answer;
+  EscKey esc;
   std::vector<std::string_view> keys;
-  std::uint16_t answer;
+  Answer answer;
   char echo;  // 0: nothing echoed
 };
 
@@ -178,7 +180,8 @@ class ConfirmBoxTest : public MessageBoxTest, public ::testing::WithParamInterfa
 TEST_P(ConfirmBoxTest, AnswersWithOneKey) {
   const ConfirmCase& c = GetParam();
   for (const std::string_view key : c.keys) terminal.press(key);
-  EXPECT_EQ(confirm_box(c.mode, "Confirm", "Save? %s", c.mode & 1 ? "[Y/n]" : "[y/N]"), c.answer);
+  const bool yes_by_default = c.default_answer == DefaultAnswer::YES;
+  EXPECT_EQ(confirm_box(c.default_answer, c.esc, "Confirm", yes_by_default ? "Save? [Y/n]" : "Save? [y/N]"), c.answer);
   EXPECT_EQ(terminal.keys_left(), 0u);
   if (c.echo != 0) {
     EXPECT_EQ(shown_text(terminal, 31, 11, 2), std::string(" ") + c.echo);
@@ -190,41 +193,47 @@ TEST_P(ConfirmBoxTest, AnswersWithOneKey) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ConfirmBoxTest,
-                         ::testing::Values(ConfirmCase{129, {"Enter"}, 1, '\r'}, ConfirmCase{129, {"n"}, 0, 'n'},
-                                           ConfirmCase{129, {"N"}, 0, 'N'}, ConfirmCase{129, {"y"}, 1, 'y'},
-                                           ConfirmCase{129, {"q"}, 1, 'q'}, ConfirmCase{129, {"Esc"}, 255, 0},
-                                           ConfirmCase{128, {"Enter"}, 0, '\r'}, ConfirmCase{128, {"y"}, 1, 'y'},
-                                           ConfirmCase{128, {"Y"}, 1, 'Y'}, ConfirmCase{128, {"n"}, 0, 'n'},
-                                           ConfirmCase{128, {"Esc"}, 255, 0},
-                                           // Without bit 7, Esc is an ordinary key.
-                                           ConfirmCase{1, {"Esc"}, 1, '\x1B'}, ConfirmCase{0, {"Esc"}, 0, '\x1B'},
-                                           ConfirmCase{0, {"Y"}, 1, 'Y'},
-                                           // Only a low part of exactly 1 means default yes.
-                                           ConfirmCase{131, {"Enter"}, 0, '\r'},
-                                           // Arrow and function keys change nothing.
-                                           ConfirmCase{128, {"Up", "F1", "Down", "Alt-Y", "y"}, 1, 'y'},
-                                           ConfirmCase{129, {"Left", "F10", "Esc"}, 255, 0}),
-                         [](const auto& info) {
-                           return case_name({"mode", std::to_string(info.param.mode), keys_name(info.param.keys)});
-                         });
+constexpr DefaultAnswer YES = DefaultAnswer::YES;
+constexpr DefaultAnswer NO = DefaultAnswer::NO;
+constexpr EscKey CANCELS = EscKey::CANCELS;
+constexpr EscKey ANSWERS = EscKey::ANSWERS;
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ConfirmBoxTest,
+    ::testing::Values(
+        ConfirmCase{YES, CANCELS, {"Enter"}, Answer::YES, '\r'}, ConfirmCase{YES, CANCELS, {"n"}, Answer::NO, 'n'},
+        ConfirmCase{YES, CANCELS, {"N"}, Answer::NO, 'N'}, ConfirmCase{YES, CANCELS, {"y"}, Answer::YES, 'y'},
+        ConfirmCase{YES, CANCELS, {"q"}, Answer::YES, 'q'}, ConfirmCase{YES, CANCELS, {"Esc"}, Answer::CANCELLED, 0},
+        ConfirmCase{NO, CANCELS, {"Enter"}, Answer::NO, '\r'}, ConfirmCase{NO, CANCELS, {"y"}, Answer::YES, 'y'},
+        ConfirmCase{NO, CANCELS, {"Y"}, Answer::YES, 'Y'}, ConfirmCase{NO, CANCELS, {"n"}, Answer::NO, 'n'},
+        ConfirmCase{NO, CANCELS, {"Esc"}, Answer::CANCELLED, 0},
+        // Where Esc does not cancel, it is an ordinary key.
+        ConfirmCase{YES, ANSWERS, {"Esc"}, Answer::YES, '\x1B'}, ConfirmCase{NO, ANSWERS, {"Esc"}, Answer::NO, '\x1B'},
+        ConfirmCase{NO, ANSWERS, {"Y"}, Answer::YES, 'Y'},
+        // Arrow and function keys change nothing.
+        ConfirmCase{NO, CANCELS, {"Up", "F1", "Down", "Alt-Y", "y"}, Answer::YES, 'y'},
+        ConfirmCase{YES, CANCELS, {"Left", "F10", "Esc"}, Answer::CANCELLED, 0}),
+    [](const auto& info) {
+      return case_name({info.param.default_answer == YES ? "default_yes" : "default_no",
+                        info.param.esc == CANCELS ? "esc_cancels" : "esc_answers", keys_name(info.param.keys)});
+    });
 
 TEST_F(MessageBoxTest, ConfirmBoxIsANormalWindowWithTheCallersTitle) {
   const TextMemory before = text_memory();
   terminal.press("y");
-  confirm_box(129, "Confirm", "Save changes in file %s? [Y/n] ", "USERCFG.TGM");
+  confirm_box(DefaultAnswer::YES, EscKey::CANCELS, "Confirm", "Save changes in file USERCFG.TGM? [Y/n] ");
   EXPECT_EQ(shown_text(terminal, 18, 10, 46), '\xC9' + edge(17) + " Confirm " + edge(18) + '\xBB');
   EXPECT_EQ(shown_text(terminal, 19, 11, 44), " Save changes in file USERCFG.TGM? [Y/n]  y ");
   EXPECT_EQ(shown_attribute(terminal, 18, 10), 0x1B);
   EXPECT_EQ(shown_attribute(terminal, 40, 12), 0x1B);
   EXPECT_EQ(shown_text(terminal, 18, 14, 1), "\xC8");
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 TEST_F(MessageBoxTest, ConfirmBoxShowsDataAsText) {
   terminal.press("n");
-  confirm_box(128, "Confirm", "Delete %s? [y/N]", "~A%s");
+  confirm_box(DefaultAnswer::NO, EscKey::CANCELS, "Confirm", "Delete ~A%s? [y/N]");
   EXPECT_EQ(shown_text(terminal, 20, 11, 20), "Delete ~A%s? [y/N] n");
 }
 

@@ -7,6 +7,7 @@
 #include "support/case_name.h"
 #include "support/screen_test_fixture.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -24,7 +25,7 @@ class OptionRowTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
     set_print_colour(WINDOW_COLOUR);
     window_open(10, 5, 40, 4, nullptr, WindowStyle::NORMAL);
   }
@@ -100,7 +101,7 @@ struct RowCase {
   const char* words;
   std::int16_t initial;
   std::vector<std::string_view> keys;
-  std::int16_t result;
+  std::optional<std::int16_t> chosen;  // none: cancelled
 };
 
 class OptionRowKeysTest : public OptionRowTest, public ::testing::WithParamInterface<RowCase> {};
@@ -108,7 +109,7 @@ class OptionRowKeysTest : public OptionRowTest, public ::testing::WithParamInter
 TEST_P(OptionRowKeysTest, ReturnsTheChosenWord) {
   const RowCase& c = GetParam();
   for (const std::string_view key : c.keys) terminal.press(key);
-  EXPECT_EQ(option_row_select(2, 1, c.initial, c.words), c.result);
+  EXPECT_EQ(option_row_select(2, 1, c.initial, c.words), c.chosen);
   EXPECT_EQ(terminal.keys_left(), 0u);
 }
 
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RowCase{CQ_WORDS, 0, {"Right", "Right", "Enter"}, 1}, RowCase{CQ_WORDS, 0, {"End", "Enter"}, 1},
                       RowCase{CQ_WORDS, 1, {"Home", "Enter"}, 0}, RowCase{CQ_WORDS, 0, {"Left", "Enter"}, 0},
                       RowCase{CQ_WORDS, 1, {"Left", "Enter"}, 0}, RowCase{CQ_WORDS, 0, {"Right", "Down"}, 1},
-                      RowCase{CQ_WORDS, 1, {"Down"}, 1}, RowCase{CQ_WORDS, 1, {"Esc"}, -1},
+                      RowCase{CQ_WORDS, 1, {"Down"}, 1}, RowCase{CQ_WORDS, 1, {"Esc"}, std::nullopt},
                       RowCase{CQ_WORDS, 1, {"x", "Space", "Up", "PgDn", "F1", "Enter"}, 1},
                       RowCase{"A B C D", 1, {"Right", "Right", "Right", "Left", "Enter"}, 2},
                       RowCase{"A B C D", 2, {"Home", "End", "Enter"}, 3}),

@@ -11,6 +11,7 @@
 #include "platform/screen_presenter.h"
 #include "platform/text_memory.h"
 #include "support/screen_test_fixture.h"
+#include "tui/tui_state.h"
 
 namespace keytune::testing {
 namespace {
@@ -30,8 +31,8 @@ class ScreenPrintTest : public ScreenTest {
   }
 
   static void expect_print_position(int column, int row) {
-    EXPECT_EQ(screen_state.print_column, column);
-    EXPECT_EQ(screen_state.print_row, row);
+    EXPECT_EQ(tui_state.screen.print_column, column);
+    EXPECT_EQ(tui_state.screen.print_row, row);
   }
 
   // Absolute 0-based position of the console cursor.
@@ -79,94 +80,52 @@ INSTANTIATE_TEST_SUITE_P(Positions, KeptPositionTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenPrintTest, EmptyTextAtKeptPositionWritesNothingAndPlacesTheCursor) {
-  screen_state.print_column = 7;
-  screen_state.print_row = 9;
+  tui_state.screen.print_column = 7;
+  tui_state.screen.print_row = 9;
   const TextMemory before = text_memory();
 
-  screen_print(KEEP, KEEP, "%s", "");
+  screen_print(KEEP, KEEP, "");
 
   EXPECT_EQ(text_memory(), before);
   expect_print_position(7, 9);
   expect_console_cursor(7, 9);
 }
 
-struct EscapeCase {
-  const char* name;
-  std::function<void()> print;  // prints at (0, 0)
-  std::string text;             // the cells written from column 0 on
-  std::vector<std::uint8_t> attributes;
-};
+TEST_F(ScreenPrintTest, TextInAnAttributeOfItsOwnLeavesThePrintColourAsItIs) {
+  screen_print(0, 0, "ab");
+  screen_print(KEEP, KEEP, "CD", 0x4E);
+  screen_print(KEEP, KEEP, "ef");
 
-class EscapeTest : public ScreenPrintTest, public ::testing::WithParamInterface<EscapeCase> {};
-
-TEST_P(EscapeTest, TildeInTheFormatSetsTheAttributeOfTheRestOfTheCall) {
-  const EscapeCase& c = GetParam();
-
-  c.print();
-
-  EXPECT_EQ(screen_text(0, 0, static_cast<int>(c.text.size()) + 1), c.text + " ") << screen_dump();
-  EXPECT_EQ(character_at(static_cast<int>(c.text.size()), 0), 0) << "nothing written after the text";
-  for (std::size_t i = 0; i < c.attributes.size(); ++i) {
-    EXPECT_EQ(attribute_at(static_cast<int>(i), 0), c.attributes[i]) << "column " << i;
+  EXPECT_EQ(screen_text(0, 0, 6), "abCDef");
+  const std::vector<std::uint8_t> expected = {PRINT_COLOUR, PRINT_COLOUR, 0x4E, 0x4E, PRINT_COLOUR, PRINT_COLOUR};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(attribute_at(static_cast<int>(i), 0), expected[i]) << "column " << i;
   }
-  expect_print_position(static_cast<int>(c.text.size()), 0);
-  EXPECT_EQ(screen_state.print_colour, PRINT_COLOUR) << "the call never changes the print colour";
+  EXPECT_EQ(tui_state.screen.print_colour, PRINT_COLOUR);
+  expect_print_position(6, 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Escapes, EscapeTest,
-    ::testing::Values(
-        EscapeCase{"attribute_from_an_argument",
-                   [] { screen_print(0, 0, "ab~%cCD", 0x4E); },
-                   "abCD",
-                   {0x1F, 0x1F, 0x4E, 0x4E}},
-        EscapeCase{"attribute_from_the_format", [] { screen_print(0, 0, "a~Ab~Bc"); }, "abc", {0x1F, 0x41, 0x42}},
-        EscapeCase{"tilde_as_last_character_ends_the_walk", [] { screen_print(0, 0, "ab~"); }, "ab", {0x1F, 0x1F}},
-        EscapeCase{"tilde_after_tilde_is_the_attribute", [] { screen_print(0, 0, "~~x"); }, "x", {0x7E}},
-        EscapeCase{"line_feed_after_tilde_is_the_attribute", [] { screen_print(0, 0, "~\nx"); }, "x", {0x0A}},
-        EscapeCase{
-            "tilde_before_an_empty_argument_takes_the_next_byte", [] { screen_print(0, 0, "~%sAx", ""); }, "x", {0x41}},
-        EscapeCase{"zero_attribute_ends_the_text", [] { screen_print(0, 0, "a~%cbc", 0); }, "a", {0x1F}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ScreenPrintTest, EscapeColoursOnlyTheRestOfItsOwnCall) {
-  screen_print(0, 0, "~%cab", 0x4E);
-  screen_print(KEEP, KEEP, "cd");
-
-  EXPECT_EQ(screen_text(0, 0, 4), "abcd");
-  EXPECT_EQ(attribute_at(1, 0), 0x4E);
-  EXPECT_EQ(attribute_at(2, 0), PRINT_COLOUR);
-  EXPECT_EQ(attribute_at(3, 0), PRINT_COLOUR);
-}
-
-struct LiteralDataCase {
-  const char* name;
-  std::function<void()> print;  // prints at (0, 0)
-  std::string text;
-};
-
-class LiteralDataTest : public ScreenPrintTest, public ::testing::WithParamInterface<LiteralDataCase> {};
 
 // Key names and file names may hold any of these characters.
-TEST_P(LiteralDataTest, ArgumentTextIsShownAsItIs) {
-  const LiteralDataCase& c = GetParam();
-
-  c.print();
-
-  EXPECT_EQ(screen_text(0, 0, static_cast<int>(c.text.size())), c.text);
-  for (int column = 0; column < static_cast<int>(c.text.size()); ++column) {
-    EXPECT_EQ(attribute_at(column, 0), PRINT_COLOUR) << "column " << column;
+TEST_F(ScreenPrintTest, EveryCharacterOfTheTextIsShownAsItIs) {
+  for (const std::string_view text : {"%s%n%d%%", "Key = ~A.", "A~", "[~]", "~"}) {
+    screen_print(0, 0, std::string(20, ' '));
+    screen_print(0, 0, text);
+    EXPECT_EQ(screen_text(0, 0, static_cast<int>(text.size())), text);
+    for (int column = 0; column < static_cast<int>(text.size()); ++column) {
+      EXPECT_EQ(attribute_at(column, 0), PRINT_COLOUR) << text << ", column " << column;
+    }
+    expect_print_position(static_cast<int>(text.size()), 0);
   }
-  expect_print_position(static_cast<int>(c.text.size()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Data, LiteralDataTest,
-    ::testing::Values(LiteralDataCase{"format_conversions", [] { screen_print(0, 0, "%s", "%s%n%d%%"); }, "%s%n%d%%"},
-                      LiteralDataCase{"tilde_in_a_string", [] { screen_print(0, 0, "Key = %s.", "~A"); }, "Key = ~A."},
-                      LiteralDataCase{"tilde_at_the_end", [] { screen_print(0, 0, "%s", "A~"); }, "A~"},
-                      LiteralDataCase{"tilde_as_a_character", [] { screen_print(0, 0, "[%c]", '~'); }, "[~]"}),
-    [](const auto& info) { return std::string(info.param.name); });
+TEST_F(ScreenPrintTest, OnlyTheFirst127BytesAreWritten) {
+  screen_print(0, 3, std::string(200, 'x'));
+
+  EXPECT_EQ(screen_text(0, 3, 80), std::string(80, 'x'));
+  EXPECT_EQ(screen_text(0, 4, 48), std::string(47, 'x') + ' ');
+  EXPECT_EQ(character_at(47, 4), 0) << "nothing written past the 127th byte";
+  expect_print_position(127, 3);
+}
 
 // A window whose left edge is at absolute column 16 and top at row 3.
 TEST_F(ScreenPrintTest, LineFeedContinuesAtTheWindowsLeftEdgeOneRowDown) {
@@ -215,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      4},
         LineFeedCase{"leading_line_feed", [] { screen_print(5, 2, "\nxyz"); }, {"          ", "xyz       "}, 3, 3},
-        LineFeedCase{"line_feed_from_an_argument",
-                     [] { screen_print(5, 2, "%s", "ab\ncd"); },
+        LineFeedCase{"line_feed_in_a_built_text",
+                     [] { screen_print(5, 2, std::string("ab\ncd")); },
                      {"     ab   ", "cd        "},
                      2,
                      3}),
@@ -267,7 +226,7 @@ TEST_F(ScreenPrintTest, ControlAndHighCodesAreStoredAsTheirBytes) {
   const std::string codes = "\x01\a\t\r\x1b\x1f\x7f\x80\xb0\xdb\xff";
 
   screen_print(0, 0, "\x01\a\t\r\x1b\x1f\x7f\x80\xb0\xdb\xff");
-  screen_print(0, 1, "%s", codes.c_str());
+  screen_print(0, 1, codes);
 
   for (int row = 0; row <= 1; ++row) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -280,7 +239,7 @@ TEST_F(ScreenPrintTest, ControlAndHighCodesAreStoredAsTheirBytes) {
 }
 
 TEST_F(ScreenPrintTest, CharacterCodeZeroEndsTheText) {
-  screen_print(0, 0, "a%cb", 0);
+  screen_print(0, 0, std::string_view("a\0b", 3));
 
   EXPECT_EQ(screen_text(0, 0, 2), "a ");
   EXPECT_EQ(character_at(1, 0), 0);
@@ -310,7 +269,7 @@ TEST_F(ScreenPrintTest, CursorToPlacesTheConsoleCursorInsideTheWindow) {
 }
 
 TEST_F(ScreenPrintTest, PrintEndingAtTheRightEdgeCountsTheColumnPastIt) {
-  screen_print(0, 24, "%s", std::string(80, '-').c_str());
+  screen_print(0, 24, std::string(80, '-'));
 
   expect_print_position(80, 24);
 }
@@ -327,7 +286,7 @@ class HighlightTest : public ScreenTest, public ::testing::WithParamInterface<Hi
 
 TEST_P(HighlightTest, ToggleShowsAndRemovesTheBar) {
   const HighlightCase& c = GetParam();
-  screen_state.colour_flag = c.colour_flag;
+  tui_state.colour_flag = c.colour_flag;
   for (int column = 0; column < 10; ++column) put_cell(column, 5, static_cast<std::uint8_t>('a' + column), c.normal);
 
   toggle_highlight(1, 5, 0, 7, 5);
@@ -348,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(Schemes, HighlightTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenTest, TheTestCellDecidesForEveryCellOfTheRun) {
-  screen_state.colour_flag = 1;
+  tui_state.colour_flag = 1;
   put_cell(10, 3, 'x', 0x1E);
   put_cell(11, 3, 'y', 0x4F);  // already on the bar's background
   put_cell(12, 3, 'z', 0x27);

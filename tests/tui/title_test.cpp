@@ -7,6 +7,7 @@
 #include "platform/text_memory.h"
 #include "support/screen_test_fixture.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune::testing {
 namespace {
@@ -25,7 +26,7 @@ class TitleTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
     text_memory().fill(make_cell('#', 0x4E));  // whatever the previous screen left
   }
 
@@ -57,7 +58,7 @@ TEST_P(HelpBarTest, KindSelectsTheHelpBars) {
   expect_title_and_cleared_middle(0x1F);
   expect_row(23, *GetParam().row_23, 0x20);
   expect_row(24, *GetParam().row_24, 0x20);
-  EXPECT_EQ(screen_state.print_colour, 0x20) << "left at the help bar colour";
+  EXPECT_EQ(tui_state.screen.print_colour, 0x20) << "left at the help bar colour";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HelpBarTest,
@@ -76,14 +77,14 @@ TEST_P(NoHelpBarTest, KindAbove4DrawsOnlyTheTitle) {
   expect_title_and_cleared_middle(0x1F);
   expect_row(23, BLANK_LINE, 0x1F);
   expect_row(24, BLANK_LINE, 0x1F);
-  EXPECT_EQ(screen_state.print_colour, 0x20) << "left at the help bar colour";
+  EXPECT_EQ(tui_state.screen.print_colour, 0x20) << "left at the help bar colour";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NoHelpBarTest, ::testing::Values(5, 6, 0x7FFF, 0xFFFF),
                          [](const auto& info) { return "kind_" + std::to_string(info.param); });
 
 TEST_F(TitleTest, MonochromeSchemeDrawsInItsOwnAttributes) {
-  screen_state.colour_flag = 0;
+  tui_state.colour_flag = 0;
 
   show_title(SCREEN_PROGRAM_GLOBAL_OPTIONS);
 

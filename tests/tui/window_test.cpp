@@ -6,7 +6,9 @@
 #include "platform/text_memory.h"
 #include "support/case_name.h"
 #include "support/screen_test_fixture.h"
+#include "tui/colour_scheme.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune::testing {
 namespace {
@@ -41,7 +43,7 @@ class WindowTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
   }
 };
 
@@ -78,8 +80,8 @@ TEST_F(WindowTest, NestedWindowsRestoreEveryCellInReverseOrder) {
   EXPECT_EQ(console_after.attribute, console_before.attribute);
   EXPECT_EQ(console_after.cursor_x, console_before.cursor_x);
   EXPECT_EQ(console_after.cursor_y, console_before.cursor_y);
-  EXPECT_EQ(window_stack.count, 0);
-  EXPECT_EQ(window_stack.windows[0].saved_cells, nullptr);
+  EXPECT_EQ(tui_state.windows.count, 0);
+  EXPECT_EQ(tui_state.windows.windows[0].saved_cells, nullptr);
 }
 
 struct TitleCase {
@@ -136,7 +138,7 @@ TEST_F(WindowTest, DrawsTheFrameAndClearsTheInteriorInTheWindowColour) {
 
 TEST_F(WindowTest, ErrorStyleUsesTheErrorWindowColourOfTheSchemeInForce) {
   for (const std::uint16_t scheme : {0, 1}) {
-    screen_state.colour_flag = scheme;
+    tui_state.colour_flag = scheme;
     window_open(15, 10, 48, 3, "ERROR!", WindowStyle::ERROR);
     EXPECT_EQ(attribute_at(15, 10), colour(COLOUR_ERROR_WINDOW));
     EXPECT_EQ(attribute_at(40, 12), colour(COLOUR_ERROR_WINDOW));
@@ -161,14 +163,14 @@ TEST_F(WindowTest, LeavesThePrintColourAndPositionAlone) {
   set_print_colour(0x5A);
   screen_print(3, 4, "ab");
   window_open(10, 5, 20, 4, "T", WindowStyle::NORMAL);
-  EXPECT_EQ(screen_state.print_colour, 0x5A);
-  EXPECT_EQ(screen_state.print_column, 5);
-  EXPECT_EQ(screen_state.print_row, 4);
+  EXPECT_EQ(tui_state.screen.print_colour, 0x5A);
+  EXPECT_EQ(tui_state.screen.print_column, 5);
+  EXPECT_EQ(tui_state.screen.print_row, 4);
   screen_print(1, 2, "inside");
   window_close();
-  EXPECT_EQ(screen_state.print_colour, 0x5A);
-  EXPECT_EQ(screen_state.print_column, 7);
-  EXPECT_EQ(screen_state.print_row, 2);
+  EXPECT_EQ(tui_state.screen.print_colour, 0x5A);
+  EXPECT_EQ(tui_state.screen.print_column, 7);
+  EXPECT_EQ(tui_state.screen.print_row, 2);
 }
 
 TEST_F(WindowTest, ClosingWithNoWindowOpenChangesNothing) {
@@ -176,7 +178,7 @@ TEST_F(WindowTest, ClosingWithNoWindowOpenChangesNothing) {
   const TextMemory before = text_memory();
   window_close();
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
   EXPECT_EQ(console_state().right, 80);
 }
 
@@ -195,12 +197,12 @@ TEST_F(WindowTest, AFailedAllocationEndsTheProgramWithCode50) {
   fill_screen_with_pattern();
   const TextMemory before = text_memory();
   window_open(10, 5, 20, 4, nullptr, WindowStyle::NORMAL);
-  window_stack.allocate_cells = [](std::size_t) { return std::unique_ptr<std::uint16_t[]>(); };
+  tui_state.windows.allocate_cells = [](std::size_t) { return std::unique_ptr<std::uint16_t[]>(); };
   EXPECT_EQ(exit_code_of([] { window_open(0, 0, 10, 2, nullptr, WindowStyle::NORMAL); }), 50);
   EXPECT_EQ(terminal.standard_output(), "\a\a\a\n*** FATAL ERROR 102: Out of memory! ***\n");
   EXPECT_EQ(console_state().left, 1);
   EXPECT_EQ(console_state().right, 80);
-  EXPECT_EQ(window_stack.count, 1);
+  EXPECT_EQ(tui_state.windows.count, 1);
   window_close();
   EXPECT_EQ(text_memory(), before);
 }

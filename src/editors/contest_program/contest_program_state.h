@@ -12,14 +12,10 @@ struct ContestProgramEditorState {
   ContestProgramConfig working_copy{};  // the last record opened, until the next one
 };
 
-extern ContestProgramEditorState contest_program_editor;
-
 struct ContestProgramSelectionState {
   // Parallel to the list's lines: the file of each entry, empty for the
   // new-program line.
   std::vector<FileNameSlot> file_slots;
 };
-
-extern ContestProgramSelectionState contest_program_selection;
 
 }  // namespace keytune

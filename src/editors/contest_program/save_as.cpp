@@ -1,10 +1,10 @@
 #include "editors/contest_program/save_as.h"
 
 #include <cstring>
+#include <string>
 
 #include "config/file_store.h"
 #include "platform/dos_files.h"
-#include "tui/message_box.h"
 
 namespace keytune {
 
@@ -17,15 +17,13 @@ void make_tgm_file_name(char* name) {
 
 bool is_listable_file_name(const char* name) { return is_dos_file_name(name) && !is_global_options_file(name); }
 
-std::uint16_t confirm_overwrite(char* name) {
+Answer confirm_overwrite(char* name) {
   make_tgm_file_name(name);
   // Any entry of the name counts, also one that cannot be read: nothing is
   // replaced without the question.
-  if (!file_exists(name)) return 0;
-  const std::uint16_t answer = confirm_box(CONFIRM_ESC_ALLOWED | CONFIRM_DEFAULT_NO, "Confirm",
-                                           "File %s already exists! Overwrite? [y/N] ", name);
-  if (answer == CONFIRM_CANCELLED) return 255;
-  return answer == CONFIRM_YES ? 0 : 1;
+  if (!file_exists(name)) return Answer::YES;
+  return confirm_box(DefaultAnswer::NO, EscKey::CANCELS, "Confirm",
+                     "File " + std::string(name) + " already exists! Overwrite? [y/N] ");
 }
 
 }  // namespace keytune

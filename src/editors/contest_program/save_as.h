@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tui/message_box.h"
+
 namespace keytune {
 
 // A file name and its NUL, as the selection list hands it to the editor.
@@ -22,8 +24,9 @@ void make_tgm_file_name(char* name);
 bool is_listable_file_name(const char* name);
 
 // Rewrites the typed name as make_tgm_file_name does and, when a file of
-// that name exists, asks whether to overwrite it: 0 go ahead, 1 the user
-// declined, 255 the user pressed Esc.
-std::uint16_t confirm_overwrite(char* name);
+// that name exists, asks whether to overwrite it: YES when the file may be
+// written (none has the name, or the user agreed), NO when the user
+// declined, CANCELLED on Esc.
+Answer confirm_overwrite(char* name);
 
 }  // namespace keytune

@@ -20,30 +20,30 @@ constexpr std::uint16_t BACKGROUNDS = 8;
 
 }  // namespace
 
-ActionResult enter_speed_display(ContestProgramConfig& record) {
+ListStep enter_speed_display(ContestProgramConfig& record) {
   const auto column = ask_number("Enter the X-coordinate (255=NO DISPLAY):", record.speed_display_x, 3);
-  if (!column) return ActionResult::NOTHING;
+  if (!column) return ListStep::NOTHING_CHANGED;
   // Not shown: the row, colours and unit keep their values for a later display.
   if (*column == SPEED_NOT_DISPLAYED) {
     record.speed_display_x = SPEED_NOT_DISPLAYED;
-    return ActionResult::LINE_CHANGED;
+    return ListStep::LINE_CHANGED;
   }
   const auto row = ask_number("Enter the Y-coordinate:", record.speed_display_y, 2);
-  if (!row) return ActionResult::NOTHING;
+  if (!row) return ListStep::NOTHING_CHANGED;
   const std::uint8_t colour = record.speed_display_colour;
-  const std::uint16_t foreground = choice_box(TEXT_COLOUR_NAMES, FOREGROUNDS, "Foreground color", colour & 0x0F);
-  if (foreground == CHOICE_CANCELLED) return ActionResult::NOTHING;
-  const std::uint16_t background = choice_box(TEXT_COLOUR_NAMES, BACKGROUNDS, "Background color", (colour >> 4) & 0x07);
-  if (background == CHOICE_CANCELLED) return ActionResult::NOTHING;
+  const auto foreground = choice_box(TEXT_COLOUR_NAMES, FOREGROUNDS, "Foreground color", colour & 0x0F);
+  if (!foreground) return ListStep::NOTHING_CHANGED;
+  const auto background = choice_box(TEXT_COLOUR_NAMES, BACKGROUNDS, "Background color", (colour >> 4) & 0x07);
+  if (!background) return ListStep::NOTHING_CHANGED;
   // Any unit but 0 reads as CPM, and is offered as such.
-  const std::uint16_t unit = choice_box(SPEED_UNIT_NAMES, 2, "Speed unit", record.speed_unit != 0 ? 1 : 0);
-  if (unit == CHOICE_CANCELLED) return ActionResult::NOTHING;
+  const auto unit = choice_box(SPEED_UNIT_NAMES, 2, "Speed unit", record.speed_unit != 0 ? 1 : 0);
+  if (!unit) return ListStep::NOTHING_CHANGED;
 
   record.speed_display_x = static_cast<std::int16_t>(*column);
   record.speed_display_y = static_cast<std::int16_t>(*row);
-  record.speed_display_colour = static_cast<std::uint8_t>(background * 16 + foreground);
-  record.speed_unit = unit;
-  return ActionResult::LINE_CHANGED;
+  record.speed_display_colour = static_cast<std::uint8_t>(*background * 16 + *foreground);
+  record.speed_unit = *unit;
+  return ListStep::LINE_CHANGED;
 }
 
 }  // namespace keytune

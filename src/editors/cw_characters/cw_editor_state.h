@@ -13,6 +13,4 @@ struct CwEditorState {
   std::int16_t user_list_rows = 0;  // grid rows of the list: one per character, and the "new" line below 16
 };
 
-extern CwEditorState cw_editor;
-
 }  // namespace keytune

@@ -2,35 +2,21 @@
 
 #include <string_view>
 
+#include "config/cw_table.h"
 #include "config/morse_code.h"
 
 namespace keytune {
 namespace {
 
-// The codes of each grid column from grid row 0 down.
-constexpr std::string_view COLUMN_0[] = {".",    "-",    "..",   ".-",   "-.",   "--",   "...",  "..-",
-                                         ".-.",  "-..",  ".--",  "--.",  "-.-",  "---",  "....", "...-",
-                                         "..-.", ".-..", "-...", ".--.", "--..", "-.-.", "-..-"};
-constexpr std::string_view COLUMN_1[] = {".---",  "-.--",  "--.-",  "..--",  ".-.-",  "---.",
-                                         "----",  ".----", "..---", "...--", "....-", ".....",
-                                         "-....", "--...", "---..", "----.", "-----"};
-constexpr std::string_view COLUMN_2[] = {"-..-.", "-...-", ".-.-.", "-.-.-", "-.--.", ".-..."};
-constexpr std::string_view COLUMN_3[] = {"..--..", ".-.-.-", "-.-.-.", "--..--", "...-.-", "-....-"};
-
-template <std::size_t N>
-constexpr void place(CwGrid& grid, int column, const std::string_view (&codes)[N]) {
-  for (std::size_t row = 0; row < N; ++row) {
-    grid[static_cast<std::size_t>(column)][row] = {
-        CwGridCell::TABLE_ENTRY, static_cast<std::uint8_t>(cw_table_index(text_to_morse(codes[row])))};
-  }
-}
-
 constexpr CwGrid make_grid() {
   CwGrid grid{};
-  place(grid, 0, COLUMN_0);
-  place(grid, 1, COLUMN_1);
-  place(grid, 2, COLUMN_2);
-  place(grid, 3, COLUMN_3);
+  for (std::size_t column = 0; column < std::size(CW_TABLE_COLUMNS); ++column) {
+    const auto codes = CW_TABLE_COLUMNS[column];
+    for (std::size_t row = 0; row < codes.size(); ++row) {
+      grid[column][row] = {CwGridCell::TABLE_ENTRY,
+                           static_cast<std::uint8_t>(cw_table_index(text_to_morse(codes[row])))};
+    }
+  }
   return grid;
 }
 

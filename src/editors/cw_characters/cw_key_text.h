@@ -1,26 +1,14 @@
 #pragma once
-// A CW key value as the table shows it.
+// A CW key value as the CW-character editor shows it.
 #include <cstdint>
+#include <string>
 
-#include "config/cw_settings.h"
-#include "keys/key_names.h"
+#include "config/cw_key_text.h"
 
 namespace keytune {
 
-// Enough for every key sequence: eight of the longest key names and the
-// commas between them. A text of this maxlen is never replaced.
-inline constexpr std::uint16_t CW_KEY_TEXT_WHOLE = KEY_SEQUENCE_LENGTH * LONGEST_KEY_NAME + KEY_SEQUENCE_LENGTH - 1;
-
-// A key by its name (whole, whatever maxlen); a reference to a key
-// sequence of the settings by its keys, with runs of printable characters
-// between double quotes and commas between the pieces, or "<KEY-SEQ.>" once
-// that passes maxlen (at most CW_KEY_TEXT_WHOLE); a value that refers to no
-// sequence as "UNKNOWN". The text lives in a buffer that the next call
-// overwrites.
-const char* cw_key_text(const CwSettings& settings, std::uint16_t value, std::uint16_t maxlen);
-
-// As above, for the sequences of the CW-character editor's working copy,
-// with maxlen at most 40, the widest field of the table.
-const char* cw_key_text(std::uint16_t value, std::uint16_t maxlen);
+// cw_key_text of the config layer, for the sequences of the editor's
+// working copy, with maxlen at most 40, the widest field of the table.
+std::string cw_key_text(std::uint16_t value, std::uint16_t maxlen);
 
 }  // namespace keytune

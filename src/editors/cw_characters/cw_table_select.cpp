@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "editors/cw_characters/cw_editor_state.h"
 #include "editors/cw_characters/cw_table_view.h"
 #include "editors/cw_characters/user_cw_chars.h"
+#include "editors/editors_state.h"
 #include "tui/message_box.h"
 #include "tui/read_key.h"
 
@@ -13,8 +13,9 @@ namespace {
 
 // Grid column 2 ends with the user-defined list as last drawn.
 std::int16_t last_row(std::int16_t g) {
-  return g == USER_LIST_COLUMN ? static_cast<std::int16_t>(USER_LIST_FIRST_ROW - 1 + cw_editor.user_list_rows)
-                               : cw_last_normal_row(g);
+  return g == USER_LIST_COLUMN
+             ? static_cast<std::int16_t>(USER_LIST_FIRST_ROW - 1 + editors_state.cw_editor.user_list_rows)
+             : cw_last_normal_row(g);
 }
 
 // At the top and bottom of a grid column the bar goes on in the column
@@ -63,11 +64,11 @@ constexpr Move MOVES[] = {{KEY_UP, up}, {KEY_DOWN, down}, {KEY_LEFT, left}, {KEY
 
 bool on_user_char(CwPosition at) {
   return at.g == USER_LIST_COLUMN && at.r >= USER_LIST_FIRST_ROW &&
-         at.r < USER_LIST_FIRST_ROW + user_cw_char_count(cw_editor.working_copy);
+         at.r < USER_LIST_FIRST_ROW + user_cw_char_count(editors_state.cw_editor.working_copy);
 }
 
 bool on_new_line(CwPosition at) {
-  const int count = user_cw_char_count(cw_editor.working_copy);
+  const int count = user_cw_char_count(editors_state.cw_editor.working_copy);
   return at.g == USER_LIST_COLUMN && count < USER_CW_CHAR_COUNT && at.r == USER_LIST_FIRST_ROW + count;
 }
 
@@ -86,13 +87,13 @@ CwAction cw_table_select(CwPosition& selection) {
     cw_table_mark(selection);
     KeyCode key = read_table_key();
     cw_table_mark(selection);
-    if (key == KEY_ESC) return CW_LEAVE;
-    if (key == KEY_ENTER) return on_new_line(selection) ? CW_ADD : CW_EDIT;
-    if (key == KEY_F10) return CW_ACCEPT;
-    if (key == KEY_INSERT) return CW_ADD;
+    if (key == KEY_ESC) return CwAction::LEAVE;
+    if (key == KEY_ENTER) return on_new_line(selection) ? CwAction::ADD : CwAction::EDIT;
+    if (key == KEY_F10) return CwAction::ACCEPT;
+    if (key == KEY_INSERT) return CwAction::ADD;
     if (key == KEY_BACKSPACE) key = KEY_DELETE;
     if (key == KEY_DELETE) {
-      if (on_user_char(selection)) return CW_DELETE;
+      if (on_user_char(selection)) return CwAction::DELETE;
       error_box("Only user-defined CW-characters can be deleted!");
       continue;
     }

@@ -2,10 +2,10 @@
 // The "CQ TEST"-detection row: ON or DEFAULT goes OFF at once; from OFF the
 // user chooses the start and the end of the CQ call.
 #include "config/global_options.h"
-#include "editors/row_action.h"
+#include "tui/list_screen.h"
 
 namespace keytune {
 
-ActionResult choose_cq_test(GlobalOptions& options);
+ListStep choose_cq_test(GlobalOptions& options);
 
 }  // namespace keytune

@@ -1,12 +1,13 @@
 #include "editors/global_options/global_options_editor.h"
 
-#include <cstring>
+#include <string>
 
 #include "config/file_store.h"
-#include "editors/global_options/global_options_state.h"
-#include "editors/global_options/option_lines.h"
+#include "editors/editors_state.h"
+#include "editors/global_options/option_list.h"
 #include "editors/global_options/row_actions.h"
-#include "editors/record_buffers.h"
+#include "tui/colour_scheme.h"
+#include "tui/list_screen.h"
 #include "tui/menu.h"
 #include "tui/message_box.h"
 #include "tui/screen.h"
@@ -17,83 +18,86 @@ namespace {
 
 constexpr std::uint16_t BAR_WIDTH = 61;
 
-GlobalOptionsEditorState& state() { return global_options_editor; }
+GlobalOptionsEditorState& state() { return editors_state.global_options_editor; }
 
-void draw_screen() {
-  const bool program_specific = state().program_specific != 0;
-  show_title(program_specific ? SCREEN_PROGRAM_GLOBAL_OPTIONS : SCREEN_GLOBAL_OPTIONS);
-  set_print_colour(colour(COLOUR_HEADING));
-  if (program_specific) {
-    screen_print(16, 5, "Program specific 'global options' (stored in %s):", state().file_name.data());
-  } else {
-    screen_print(16, 5, "The global options (stored in %s):", GLOBAL_OPTIONS_FILE);
-  }
-  format_global_options(-1, state().program_specific);
-  menu_setup(program_specific ? SCREEN_PROGRAM_GLOBAL_OPTIONS : SCREEN_GLOBAL_OPTIONS, GLOBAL_OPTION_ROWS, BAR_WIDTH);
-}
-
-void redraw_row(int row) {
-  format_global_options(row, state().program_specific);
-  menu_draw(static_cast<std::int16_t>(row));
-}
-
-enum class Leaving { STAY, UNCHANGED_OR_DECLINED, SAVE };
-
-Leaving leave() {
-  if (state().program_specific != 0) {
-    global_options_buffer = state().working_copy;
-    return Leaving::SAVE;
-  }
-  if (global_options_changed(state().working_copy, state().unchanged) == 0) return Leaving::UNCHANGED_OR_DECLINED;
-  const std::uint16_t answer = confirm_box(CONFIRM_ESC_ALLOWED | CONFIRM_DEFAULT_YES, "Confirm",
-                                           "Save changes in file %s? [Y/n] ", GLOBAL_OPTIONS_FILE);
-  if (answer == CONFIRM_CANCELLED) return Leaving::STAY;
-  global_options_buffer = state().working_copy;
-  return answer == CONFIRM_YES ? Leaving::SAVE : Leaving::UNCHANGED_OR_DECLINED;
-}
-
-int run_editor() {
-  draw_screen();
-  for (;;) {
-    const std::int16_t choice = menu_run();
-    if (choice == MENU_ESCAPE) {
-      const Leaving leaving = leave();
-      if (leaving == Leaving::SAVE) return 1;
-      if (leaving == Leaving::UNCHANGED_OR_DECLINED) return 0;
-    } else if (choice == MENU_SCHEME_SWITCHED) {
-      draw_screen();
-    } else if (choice >= 0 && choice < GLOBAL_OPTION_ROWS) {
-      switch (GLOBAL_OPTION_ROW_ACTIONS[choice].enter(state().working_copy)) {
-        case ActionResult::NOTHING: break;
-        case ActionResult::LINE_CHANGED: redraw_row(choice); break;
-        case ActionResult::SCREEN_CHANGED: draw_screen(); break;
-      }
-    } else if (choice >= MENU_SPACE && choice < MENU_SPACE + GLOBAL_OPTION_ROWS && state().program_specific != 0) {
-      const int row = choice - MENU_SPACE;
-      GLOBAL_OPTION_ROW_ACTIONS[row].reset(state().working_copy);
-      redraw_row(row);
+class GlobalOptionsScreen : public ListScreen {
+ public:
+  void draw() override {
+    const ScreenKind kind = program_specific() ? SCREEN_PROGRAM_GLOBAL_OPTIONS : SCREEN_GLOBAL_OPTIONS;
+    show_title(kind);
+    set_print_colour(colour(COLOUR_HEADING));
+    if (program_specific()) {
+      screen_print(16, 5, "Program specific 'global options' (stored in " + state().file_name + "):");
+    } else {
+      screen_print(16, 5, std::string("The global options (stored in ") + GLOBAL_OPTIONS_FILE + "):");
     }
+    format_global_options(-1, state().mode);
+    menu_setup(kind, GLOBAL_OPTION_ROWS, BAR_WIDTH);
   }
+
+  void draw_line(int row) override {
+    format_global_options(row, state().mode);
+    menu_draw(row);
+  }
+
+  ListStep enter(int row) override {
+    if (row < 0 || row >= GLOBAL_OPTION_ROWS) return ListStep::NOTHING_CHANGED;
+    return GLOBAL_OPTION_ROW_ACTIONS[row].enter(state().working_copy);
+  }
+
+  // Only a contest program's options have a DEFAULT to go back to.
+  ListStep space(int row) override {
+    if (!program_specific() || row < 0 || row >= GLOBAL_OPTION_ROWS) return ListStep::NOTHING_CHANGED;
+    GLOBAL_OPTION_ROW_ACTIONS[row].reset(state().working_copy);
+    return ListStep::LINE_CHANGED;
+  }
+
+  // A contest program's options go back to its editor, which asks about
+  // saving; USERCFG.TGM's are asked about here, unless nothing changed.
+  ListStep leave() override {
+    if (program_specific()) {
+      editors_state.global_options_buffer = state().working_copy;
+      save_ = true;
+      return ListStep::LEAVE;
+    }
+    if (!global_options_changed(state().working_copy, state().unchanged)) return ListStep::LEAVE;
+    const Answer answer = confirm_box(DefaultAnswer::YES, EscKey::CANCELS, "Confirm",
+                                      std::string("Save changes in file ") + GLOBAL_OPTIONS_FILE + "? [Y/n] ");
+    if (answer == Answer::CANCELLED) return ListStep::NOTHING_CHANGED;
+    editors_state.global_options_buffer = state().working_copy;
+    save_ = answer == Answer::YES;
+    return ListStep::LEAVE;
+  }
+
+  bool save() const { return save_; }
+
+ private:
+  static bool program_specific() { return state().mode == OptionsMode::PROGRAM_SPECIFIC; }
+
+  bool save_ = false;
+};
+
+bool run_editor() {
+  GlobalOptionsScreen screen;
+  run_list_screen(screen);
+  return screen.save();
 }
 
 }  // namespace
 
-int edit_global_options(int program_specific, const char* file_name) {
-  state().working_copy = global_options_buffer;
-  state().unchanged = global_options_buffer;
-  state().program_specific = program_specific;
-  state().file_name.fill('\0');
-  if (program_specific != 0 && file_name != nullptr) {
-    std::strncpy(state().file_name.data(), file_name, state().file_name.size() - 1);
-  }
+bool edit_global_options(OptionsMode mode, std::string_view file_name) {
+  state().working_copy = editors_state.global_options_buffer;
+  state().unchanged = editors_state.global_options_buffer;
+  state().mode = mode;
+  state().file_name = mode == OptionsMode::PROGRAM_SPECIFIC ? std::string(file_name) : std::string();
   return run_editor();
 }
 
-int resume_global_options(const GlobalOptions& saved) {
-  state().working_copy = global_options_buffer;
+bool resume_global_options(const GlobalOptions& saved) {
+  state().working_copy = editors_state.global_options_buffer;
   state().unchanged = saved;
-  state().program_specific = 0;
-  state().file_name.fill('\0');
+  state().mode = OptionsMode::GLOBAL;
+  state().file_name.clear();
   return run_editor();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the global options editor keeps while it runs.
-#include <array>
+#include <string>
 
+#include "config/global_option_lines.h"
 #include "config/global_options.h"
 
 namespace keytune {
@@ -11,10 +12,8 @@ struct GlobalOptionsEditorState {
   // What leaving compares the working copy with: the options as the editor
   // got them, or as the file holds them when a failed save is retried.
   GlobalOptions unchanged{};
-  int program_specific = 0;          // nonzero: the options of a contest program
-  std::array<char, 13> file_name{};  // that program's file, for the heading
+  OptionsMode mode = OptionsMode::GLOBAL;
+  std::string file_name;  // the contest program's file, for the heading
 };
-
-extern GlobalOptionsEditorState global_options_editor;
 
 }  // namespace keytune

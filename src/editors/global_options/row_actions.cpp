@@ -1,15 +1,18 @@
 #include "editors/global_options/row_actions.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
-#include "config/file_store.h"
 #include "config/init_delay.h"
+#include "config/option_values.h"
 #include "config/record_image.h"
 #include "editors/cw_characters/edit_cw_characters.h"
 #include "editors/global_options/cq_test_choice.h"
 #include "editors/global_options/select_connection.h"
 #include "editors/key_capture.h"
 #include "editors/number_entry.h"
+#include "editors/record_files.h"
 #include "editors/text_entry.h"
 #include "tui/input_box.h"
 #include "tui/message_box.h"
@@ -28,15 +31,15 @@ void step(le_i16& field, int last) {
 }
 
 template <le_i16 GlobalOptions::*Field, int Last>
-ActionResult step_field(GlobalOptions& options) {
+ListStep step_field(GlobalOptions& options) {
   step(options.*Field, Last);
-  return ActionResult::LINE_CHANGED;
+  return ListStep::LINE_CHANGED;
 }
 
 template <int Word>
-ActionResult step_error_action(GlobalOptions& options) {
-  step(options.error_actions[Word], 2);
-  return ActionResult::LINE_CHANGED;
+ListStep step_error_action(GlobalOptions& options) {
+  step(options.error_actions[Word], static_cast<int>(ERROR_ACTIONS.highest));
+  return ListStep::LINE_CHANGED;
 }
 
 template <le_i16 GlobalOptions::*Field>
@@ -50,24 +53,19 @@ void reset_error_action(GlobalOptions& options) {
 }
 
 template <std::size_t Size>
-ActionResult enter_text(char (&field)[Size], const char* prompt, std::uint16_t width) {
-  char shown[Size + 1] = {};
-  const auto current = field_text(field);
-  current.copy(shown, current.size());
-  const char* entered = input_box(shown, nullptr, prompt, width);
-  if (entered == nullptr) return ActionResult::NOTHING;
-  char text[Size + 1] = {};
-  for (std::size_t i = 0; i < Size && entered[i] != '\0'; ++i) text[i] = entered[i];
-  upper_case_letters(text);
-  set_field_text(field, text);
-  return ActionResult::LINE_CHANGED;
+ListStep enter_text(char (&field)[Size], const char* prompt, std::uint16_t width) {
+  std::optional<std::string> entered = input_box(field_text(field), nullptr, prompt, width);
+  if (!entered) return ListStep::NOTHING_CHANGED;
+  upper_case_letters(*entered);
+  set_field_text(field, *entered);
+  return ListStep::LINE_CHANGED;
 }
 
-ActionResult enter_callsign(GlobalOptions& options) {
+ListStep enter_callsign(GlobalOptions& options) {
   return enter_text(options.callsign, "Enter your callsign:", CALLSIGN_WIDTH);
 }
 
-ActionResult enter_exchange(GlobalOptions& options) {
+ListStep enter_exchange(GlobalOptions& options) {
   return enter_text(options.exchange_after_599, "Enter exchange:", EXCHANGE_WIDTH);
 }
 
@@ -77,67 +75,70 @@ void reset_text(char (&field)[Size]) {
   field[0] = '\0';
 }
 
-ActionResult enter_keyer_connection(GlobalOptions& options) {
-  return select_connection(options.keyer_connection) == 0 ? ActionResult::LINE_CHANGED : ActionResult::NOTHING;
+ListStep changed_if(bool changed) { return changed ? ListStep::LINE_CHANGED : ListStep::NOTHING_CHANGED; }
+
+ListStep enter_keyer_connection(GlobalOptions& options) {
+  return changed_if(select_connection(options.keyer_connection));
 }
 
-ActionResult enter_disable_connection(GlobalOptions& options) {
-  return select_connection(options.disable_connection) == 0 ? ActionResult::LINE_CHANGED : ActionResult::NOTHING;
+ListStep enter_disable_connection(GlobalOptions& options) {
+  return changed_if(select_connection(options.disable_connection));
 }
 
-ActionResult enter_init_key(GlobalOptions& options) {
-  return capture_key("Hit the initialization key", options.init_key) == 0 ? ActionResult::LINE_CHANGED
-                                                                          : ActionResult::NOTHING;
+ListStep enter_key(le_u16& key, std::string_view prompt) {
+  const std::optional<KeyCode> captured = capture_key(prompt, key);
+  if (captured) key = *captured;
+  return changed_if(captured.has_value());
 }
 
-ActionResult enter_disable_key(GlobalOptions& options) {
-  return capture_key("Hit the disable key", options.disable_key) == 0 ? ActionResult::LINE_CHANGED
-                                                                      : ActionResult::NOTHING;
-}
+ListStep enter_init_key(GlobalOptions& options) { return enter_key(options.init_key, "Hit the initialization key"); }
 
-ActionResult enter_wait_after_599(GlobalOptions& options) {
-  const long current = options.wait_after_599 == DEFAULT_BYTE ? 7 : options.wait_after_599;
-  const auto dits =
-      ask_number_within("Enter the time (in dits):", current, 2, 0, 32, "The time must be between 0 and 32 dits!");
-  if (!dits) return ActionResult::NOTHING;
+ListStep enter_disable_key(GlobalOptions& options) { return enter_key(options.disable_key, "Hit the disable key"); }
+
+ListStep enter_wait_after_599(GlobalOptions& options) {
+  const long current = options.wait_after_599 == DEFAULT_BYTE ? OFFERED_WAIT_AFTER_599_DITS : options.wait_after_599;
+  const auto dits = ask_number_within("Enter the time (in dits):", current, 2, WAIT_AFTER_599_DITS,
+                                      "The time must be between 0 and 32 dits!");
+  if (!dits) return ListStep::NOTHING_CHANGED;
   options.wait_after_599 = static_cast<std::int8_t>(*dits);
-  return ActionResult::LINE_CHANGED;
+  return ListStep::LINE_CHANGED;
 }
 
-ActionResult enter_init_delay(GlobalOptions& options) {
-  const long current = options.init_delay == DEFAULT_NUMBER ? 210 : delay_ticks_to_ms(options.init_delay);
+ListStep enter_init_delay(GlobalOptions& options) {
+  const long current =
+      options.init_delay == DEFAULT_NUMBER ? OFFERED_INIT_DELAY_MS : delay_ticks_to_ms(options.init_delay);
   const auto milliseconds = ask_number("Enter the delay (in ms):", current, 5);
-  if (!milliseconds) return ActionResult::NOTHING;
+  if (!milliseconds) return ListStep::NOTHING_CHANGED;
   const int ticks = delay_ms_to_ticks(static_cast<int>(*milliseconds));
-  if (ticks < 1 || ticks > 182) {
+  if (!INIT_DELAY_TICKS.contains(ticks)) {
     error_box("The delay must be between 50 and 10000\n milliseconds!");
-    return ActionResult::NOTHING;
+    return ListStep::NOTHING_CHANGED;
   }
   options.init_delay = static_cast<std::int16_t>(ticks);
-  return ActionResult::LINE_CHANGED;
+  return ListStep::LINE_CHANGED;
 }
 
-ActionResult enter_cw_speed(GlobalOptions& options) {
-  const long current = options.default_cw_speed == DEFAULT_NUMBER ? 28 : options.default_cw_speed;
-  const auto speed = ask_number_within("Enter the CW-speed (in wpm):", current, 2, 12, 50,
+ListStep enter_cw_speed(GlobalOptions& options) {
+  const long current = options.default_cw_speed == DEFAULT_NUMBER ? OFFERED_CW_SPEED_WPM : options.default_cw_speed;
+  const auto speed = ask_number_within("Enter the CW-speed (in wpm):", current, 2, CW_SPEED_WPM,
                                        "The CW-speed must be between 12 and 50 wpm!");
-  if (!speed) return ActionResult::NOTHING;
+  if (!speed) return ListStep::NOTHING_CHANGED;
   options.default_cw_speed = static_cast<std::int16_t>(*speed);
-  return ActionResult::LINE_CHANGED;
+  return ListStep::LINE_CHANGED;
 }
 
 // Accepting the settings makes them the program's own, changed or not.
-ActionResult enter_cw_settings(GlobalOptions& options) {
-  if (edit_cw_characters(options.cw_settings) != 0) return ActionResult::NOTHING;
+ListStep enter_cw_settings(GlobalOptions& options) {
+  if (!edit_cw_characters(options.cw_settings)) return ListStep::NOTHING_CHANGED;
   options.cw_settings.cw_settings_default = 0;
-  return ActionResult::SCREEN_CHANGED;
+  return ListStep::SCREEN_CHANGED;
 }
 
 // Back to the settings of USERCFG.TGM; when it cannot be read the region
 // keeps its bytes and still counts as DEFAULT.
 void reset_cw_settings(GlobalOptions& options) {
   GlobalOptions global;
-  if (load_global_options(global) == 0) options.cw_settings = global.cw_settings;
+  if (load_global_options(global)) options.cw_settings = global.cw_settings;
   options.cw_settings.cw_settings_default = 1;
 }
 

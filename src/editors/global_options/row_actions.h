@@ -2,14 +2,14 @@
 // What Enter and Space do on each of the 20 rows of the global options
 // list: one entry per row.
 #include "config/global_options.h"
-#include "editors/global_options/option_lines.h"
-#include "editors/row_action.h"
+#include "editors/global_options/option_list.h"
+#include "tui/list_screen.h"
 
 namespace keytune {
 
 struct GlobalOptionRow {
   // Edits the option in place with the row's dialog.
-  ActionResult (*enter)(GlobalOptions& options);
+  ListStep (*enter)(GlobalOptions& options);
   // Sets the option to its DEFAULT marker (program-specific mode only).
   void (*reset)(GlobalOptions& options);
 };

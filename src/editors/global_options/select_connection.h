@@ -5,8 +5,8 @@
 
 namespace keytune {
 
-// 0 when a port, pin and polarity (or no port) were chosen and stored; 1
-// when the user cancelled, the connection then as it was.
-int select_connection(PortConnection& connection);
+// True when a port, pin and polarity (or no port) were chosen and stored;
+// false when the user cancelled, the connection then as it was.
+bool select_connection(PortConnection& connection);
 
 }  // namespace keytune

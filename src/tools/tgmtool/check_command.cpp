@@ -19,8 +19,9 @@ std::string offset_text(std::size_t offset) {
 
 int check_command(const std::vector<std::string>& files, const Output& output) {
   int status = EXIT_CLEAN;
+  OptionFileReader reader;
   for (const std::string& file : files) {
-    const ReadOutcome read = read_option_file(file);
+    const ReadOutcome read = reader.read(file);
     // A short file is what check looks for; a file it cannot read at all is trouble.
     if (read.problem == ReadProblem::short_file) {
       output.out << read_problem_text(file, read) << '\n';

@@ -2,26 +2,21 @@
 #include <optional>
 #include <string>
 
+#include "config/option_values.h"
 #include "config/record_image.h"
 #include "tools/tgmtool/findings.h"
 
 namespace keytune::tgmtool {
 namespace {
 
-// The editor's number fields hold three characters for a column, two for
-// a row, a minus sign included.
-constexpr long LOWEST_COLUMN = -99;
-constexpr long HIGHEST_COLUMN = 999;
-constexpr long LOWEST_ROW = -9;
-constexpr long HIGHEST_ROW = 99;
 constexpr std::uint8_t BLINK_BIT = 0x80;
 
 void add_display_findings(const ContestProgramConfig& p, FindingList& list) {
   if (p.speed_display_x == SPEED_NOT_DISPLAYED) return;
-  list.outside(&p.speed_display_x, "speed_display_x", p.speed_display_x, LOWEST_COLUMN, HIGHEST_COLUMN, std::nullopt,
-               "outside the -99 to 999 the editor's field takes");
-  list.outside(&p.speed_display_y, "speed_display_y", p.speed_display_y, LOWEST_ROW, HIGHEST_ROW, std::nullopt,
-               "outside the -9 to 99 the editor's field takes");
+  list.outside(&p.speed_display_x, "speed_display_x", p.speed_display_x, SCREEN_COLUMN_ENTRY.lowest,
+               SCREEN_COLUMN_ENTRY.highest, std::nullopt, "outside the -99 to 999 the editor's field takes");
+  list.outside(&p.speed_display_y, "speed_display_y", p.speed_display_y, SCREEN_ROW_ENTRY.lowest,
+               SCREEN_ROW_ENTRY.highest, std::nullopt, "outside the -9 to 99 the editor's field takes");
   if ((p.speed_display_colour & BLINK_BIT) != 0) {
     list.add(&p.speed_display_colour, "speed_display_colour", std::to_string(p.speed_display_colour),
              "no background colour 0-7 with a foreground colour 0-15");
@@ -39,8 +34,8 @@ std::vector<Finding> record_findings(const ContestProgramConfig& p) {
   }
   add_display_findings(p, list);
   if (p.call_field_x != CALL_FIELD_NOT_READ) {
-    list.outside(&p.call_field_x, "call_field_x", p.call_field_x, LOWEST_COLUMN, HIGHEST_COLUMN, std::nullopt,
-                 "outside the -99 to 999 the editor's field takes");
+    list.outside(&p.call_field_x, "call_field_x", p.call_field_x, SCREEN_COLUMN_ENTRY.lowest,
+                 SCREEN_COLUMN_ENTRY.highest, std::nullopt, "outside the -99 to 999 the editor's field takes");
   }
   list.key(&p.clear_key, "clear_key", p.clear_key, false);
   list.key(&p.after_599_key, "after_599_key", p.after_599_key, false);
@@ -49,8 +44,8 @@ std::vector<Finding> record_findings(const ContestProgramConfig& p) {
                "not NO (0) or YES (1)");
   list.outside(&p.copy_spaces, "copy_spaces", p.copy_spaces, 0, 1, std::nullopt, "not NO (0) or YES (1)");
   if (p.copy_spaces != 0) {
-    list.outside(&p.space_length, "space_length", p.space_length, 4, 15, std::nullopt,
-                 "outside the 4-15 dits the editor takes");
+    list.outside(&p.space_length, "space_length", p.space_length, SPACE_LENGTH_DITS.lowest, SPACE_LENGTH_DITS.highest,
+                 std::nullopt, "outside the 4-15 dits the editor takes");
     list.key(&p.space_key, "space_key", p.space_key, false);
   }
   list.key(&p.speed_down_key, "speed_down_key", p.speed_down_key, false);

@@ -3,7 +3,6 @@
 
 #include "config/cw_table.h"
 #include "config/morse_code.h"
-#include "editors/cw_characters/cw_grid.h"
 #include "tools/tgmtool/findings.h"
 
 namespace keytune::tgmtool {
@@ -59,11 +58,12 @@ void add_code_findings(const CwSettings& settings, int k, const std::string& nam
 }  // namespace
 
 void add_cw_findings(const CwSettings& settings, const std::string& prefix, FindingList& list) {
-  for (const auto& column : CW_GRID) {
-    for (const CwGridCell& cell : column) {
-      if (cell.kind != CwGridCell::TABLE_ENTRY) continue;
-      const std::string code = morse_to_text(cw_table_code(cell.index));
-      add_value_findings(settings.cw_table[cell.index], prefix + "cw_table[" + code + "]", settings, list);
+  for (const auto column : CW_TABLE_COLUMNS) {
+    for (const std::string_view text : column) {
+      const int index = cw_table_index(text_to_morse(text));
+      std::string name = prefix;
+      name.append("cw_table[").append(text).append("]");
+      add_value_findings(settings.cw_table[index], name, settings, list);
     }
   }
   for (int k = 0; k < USER_CW_CHAR_COUNT && settings.user_cw_chars[k].code != 0; ++k) {

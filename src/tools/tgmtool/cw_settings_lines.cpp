@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "config/cw_key_text.h"
+#include "config/cw_table.h"
 #include "config/morse_code.h"
-#include "editors/cw_characters/cw_grid.h"
-#include "editors/cw_characters/cw_key_text.h"
 
 namespace keytune::tgmtool {
 namespace {
@@ -18,11 +18,10 @@ std::string table_code(int index) { return morse_to_text(cw_table_code(index)); 
 }  // namespace
 
 void add_cw_settings_lines(const CwSettings& settings, std::vector<std::string>& lines) {
-  for (const auto& column : CW_GRID) {
-    for (const CwGridCell& cell : column) {
-      if (cell.kind != CwGridCell::TABLE_ENTRY) continue;
-      lines.push_back("CW-character " + table_code(cell.index) + " = " +
-                      key_text(settings, settings.cw_table[cell.index]));
+  for (const auto column : CW_TABLE_COLUMNS) {
+    for (const std::string_view text : column) {
+      const int index = cw_table_index(text_to_morse(text));
+      lines.push_back("CW-character " + table_code(index) + " = " + key_text(settings, settings.cw_table[index]));
     }
   }
   for (int k = 0; k < USER_CW_CHAR_COUNT && settings.user_cw_chars[k].code != 0; ++k) {

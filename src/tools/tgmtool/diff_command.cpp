@@ -28,8 +28,9 @@ bool same_bytes(const OptionRecord& a, const OptionRecord& b) {
 }  // namespace
 
 int diff_command(const std::string& first, const std::string& second, const Output& output) {
-  const ReadOutcome a = read_option_file(first);
-  const ReadOutcome b = read_option_file(second);
+  OptionFileReader reader;
+  const ReadOutcome a = reader.read(first);
+  const ReadOutcome b = reader.read(second);
   bool readable = true;
   for (const auto& [file, read] : {std::pair{&first, &a}, std::pair{&second, &b}}) {
     if (read->problem != ReadProblem::none) {

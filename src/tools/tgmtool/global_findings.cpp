@@ -3,16 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "config/option_values.h"
 #include "config/record_image.h"
 #include "tools/tgmtool/findings.h"
 
 namespace keytune::tgmtool {
 namespace {
-
-constexpr int CQ_PARTS_SHOWN = 1;  // the detection value with which the CQ parts apply
-constexpr std::uint16_t CQ_PART_CHOICES = 3;
-constexpr int LPT = 1;
-constexpr int COM = 2;
 
 template <std::size_t Size>
 void add_text_findings(const char (&field)[Size], const std::string& name, FindingList& list) {
@@ -31,16 +27,17 @@ void add_connection_findings(const PortConnection& connection, bool program_spec
                              FindingList& list) {
   const std::optional<long> marker = program_specific ? std::optional<long>(DEFAULT_PORT_KIND) : std::nullopt;
   const int kind = connection.port_kind;
-  list.outside(&connection.port_kind, name + ".port_kind", kind, 0, COM, marker,
+  list.outside(&connection.port_kind, name + ".port_kind", kind, PORT_NOT_CONNECTED, PORT_COM, marker,
                "no port kind: 0 not connected, 1 LPT, 2 COM");
-  if (kind != LPT && kind != COM) return;
-  list.outside(&connection.port_number, name + ".port_number", connection.port_number, 0, 3, std::nullopt,
-               kind == LPT ? "no printer port: 0-3 stand for LPT1-LPT4" : "no serial port: 0-3 stand for COM1-COM4");
-  if (kind == LPT) {
-    list.outside(&connection.pin, name + ".pin", connection.pin, 3, 7, std::nullopt,
+  if (kind != PORT_LPT && kind != PORT_COM) return;
+  list.outside(
+      &connection.port_number, name + ".port_number", connection.port_number, 0, PORTS_PER_KIND - 1, std::nullopt,
+      kind == PORT_LPT ? "no printer port: 0-3 stand for LPT1-LPT4" : "no serial port: 0-3 stand for COM1-COM4");
+  if (kind == PORT_LPT) {
+    list.outside(&connection.pin, name + ".pin", connection.pin, LPT_PINS.lowest, LPT_PINS.highest, std::nullopt,
                  "no input signal of the printer port: 3-7 (ERROR, SLCT, PAPER, ACK, BUSY)");
   } else {
-    list.outside(&connection.pin, name + ".pin", connection.pin, 4, 7, std::nullopt,
+    list.outside(&connection.pin, name + ".pin", connection.pin, COM_PINS.lowest, COM_PINS.highest, std::nullopt,
                  "no input signal of the serial port: 4-7 (CTS, DSR, RI, DCD)");
   }
   list.outside(&connection.polarity, name + ".polarity", connection.polarity, 0, 1, std::nullopt,
@@ -50,7 +47,8 @@ void add_connection_findings(const PortConnection& connection, bool program_spec
 void add_cq_findings(const GlobalOptions& options, const std::string& prefix, FindingList& list) {
   if (options.detect_cq_test != CQ_PARTS_SHOWN) return;
   const std::uint16_t parts = options.cq_test_parts;
-  const bool known = parts <= 0xF && (parts & 3) != CQ_PART_CHOICES && (parts >> 2) != CQ_PART_CHOICES;
+  const bool known = cq_parts(cq_start(parts), cq_end(parts)) == parts && cq_start(parts) < CQ_PART_CHOICES &&
+                     cq_end(parts) < CQ_PART_CHOICES;
   if (!known) {
     list.add(&options.cq_test_parts, prefix + "cq_test_parts", std::to_string(parts),
              "no start (0-2) and end (0-2) of the CQ, stored as end x 4 + start");
@@ -90,17 +88,18 @@ void add_global_findings(const GlobalOptions& o, bool program_specific, const st
   no_yes(o.x_as_tu, "x_as_tu");
   no_yes(o.hnn_as_599, "hnn_as_599");
   for (int i = 0; i < 3; ++i) {
-    list.outside(&o.error_actions[i], prefix + "error_actions[" + std::to_string(i) + "]", o.error_actions[i], 0, 2,
-                 marker, "not None (0), Clear call (1) or Reset variables (2)");
+    list.outside(&o.error_actions[i], prefix + "error_actions[" + std::to_string(i) + "]", o.error_actions[i],
+                 ERROR_ACTIONS.lowest, ERROR_ACTIONS.highest, marker,
+                 "not None (0), Clear call (1) or Reset variables (2)");
   }
-  list.outside(&o.init_delay, prefix + "init_delay", o.init_delay, 1, 182, marker,
-               "outside the 1-182 ticks (50-10000 ms) the editor takes");
-  list.outside(&o.default_cw_speed, prefix + "default_cw_speed", o.default_cw_speed, 12, 50, marker,
-               "outside the 12-50 wpm the editor takes");
+  list.outside(&o.init_delay, prefix + "init_delay", o.init_delay, INIT_DELAY_TICKS.lowest, INIT_DELAY_TICKS.highest,
+               marker, "outside the 1-182 ticks (50-10000 ms) the editor takes");
+  list.outside(&o.default_cw_speed, prefix + "default_cw_speed", o.default_cw_speed, CW_SPEED_WPM.lowest,
+               CW_SPEED_WPM.highest, marker, "outside the 12-50 wpm the editor takes");
   key(o.init_key, "init_key");
   key(o.disable_key, "disable_key");
-  list.outside(&o.wait_after_599, prefix + "wait_after_599", o.wait_after_599, 0, 32, marker,
-               "outside the 0-32 dits the editor takes");
+  list.outside(&o.wait_after_599, prefix + "wait_after_599", o.wait_after_599, WAIT_AFTER_599_DITS.lowest,
+               WAIT_AFTER_599_DITS.highest, marker, "outside the 0-32 dits the editor takes");
   if (program_specific) {
     list.outside(&o.cw_settings.cw_settings_default, prefix + "cw_settings.cw_settings_default",
                  o.cw_settings.cw_settings_default, 0, 1, std::nullopt, "not the program's own (0) or DEFAULT (1)");

@@ -11,17 +11,17 @@ namespace keytune::tgmtool {
 namespace {
 
 template <typename Record>
-ReadResult read_record(std::string_view name, ReadOutcome& outcome, RecordKind kind) {
+ReadResult read_record(std::string_view name, FolderIndex& folder, ReadOutcome& outcome, RecordKind kind) {
   Record record;
-  const ReadResult result = read_file_prefix(name, image_bytes(record));
+  const ReadResult result = read_file_prefix(name, image_bytes(record), folder);
   outcome.kind = kind;
   if (result == ReadResult::read) outcome.record = record;
   return result;
 }
 
-ReadResult read_kind(std::string_view name, RecordKind kind, ReadOutcome& outcome) {
-  return kind == RecordKind::global_options ? read_record<GlobalOptions>(name, outcome, kind)
-                                            : read_record<ContestProgramConfig>(name, outcome, kind);
+ReadResult read_kind(std::string_view name, FolderIndex& folder, RecordKind kind, ReadOutcome& outcome) {
+  return kind == RecordKind::global_options ? read_record<GlobalOptions>(name, folder, outcome, kind)
+                                            : read_record<ContestProgramConfig>(name, folder, outcome, kind);
 }
 
 ReadProblem problem_of(ReadResult result) {
@@ -62,21 +62,24 @@ RecordKind kind_of(const OptionRecord& record) {
   return std::holds_alternative<GlobalOptions>(record) ? RecordKind::global_options : RecordKind::contest_program;
 }
 
-ReadOutcome read_option_file(std::string_view path) {
+ReadOutcome OptionFileReader::read(std::string_view path) {
   ReadOutcome outcome;
+  FolderIndex& folder = folders_[split_path(path).folder];
   const FolderAccess access = in_folder_of(path, [&](std::string_view name) {
     if (const std::optional<RecordKind> named = kind_by_name(name)) {
-      outcome.problem = problem_of(read_kind(name, *named, outcome));
+      outcome.problem = problem_of(read_kind(name, folder, *named, outcome));
       return;
     }
-    ReadResult result = read_kind(name, RecordKind::contest_program, outcome);
-    if (result == ReadResult::too_short) result = read_kind(name, RecordKind::global_options, outcome);
+    ReadResult result = read_kind(name, folder, RecordKind::contest_program, outcome);
+    if (result == ReadResult::too_short) result = read_kind(name, folder, RecordKind::global_options, outcome);
     outcome.problem = result == ReadResult::too_short ? ReadProblem::neither_kind : problem_of(result);
   });
   if (access == FolderAccess::missing) outcome.problem = ReadProblem::no_file;
   if (access == FolderAccess::refused) outcome.problem = ReadProblem::unreadable;
   return outcome;
 }
+
+ReadOutcome read_option_file(std::string_view path) { return OptionFileReader().read(path); }
 
 std::string read_problem_text(std::string_view path, const ReadOutcome& outcome) {
   const std::string file(path);

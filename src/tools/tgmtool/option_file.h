@@ -1,6 +1,8 @@
 #pragma once
 // An option file named on the command line: which record it holds, read
 // by KEYTUNE's own file rules.
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +10,7 @@
 
 #include "config/contest_program.h"
 #include "config/global_options.h"
+#include "platform/dos_files.h"
 
 namespace keytune::tgmtool {
 
@@ -40,9 +43,21 @@ struct ReadOutcome {
   OptionRecord record;                           // when there is no problem
 };
 
-// The name picks the kind where it can, the size elsewhere: 869 bytes or
-// more make a contest program, 645 or more the global options. Bytes after
-// the record are ignored, as KEYTUNE ignores them.
+// Reads the files named on one command line. The names of a folder are
+// read at most once for all its files, so that many files named in another
+// case than they are stored in do not each read the whole folder.
+class OptionFileReader {
+ public:
+  // The name picks the kind where it can, the size elsewhere: 869 bytes or
+  // more make a contest program, 645 or more the global options. Bytes after
+  // the record are ignored, as KEYTUNE ignores them.
+  ReadOutcome read(std::string_view path);
+
+ private:
+  std::map<std::string, FolderIndex, std::less<>> folders_;  // by the folder as the path gives it
+};
+
+// One file on its own, read as OptionFileReader reads it.
 ReadOutcome read_option_file(std::string_view path);
 
 // Why the file could not be read, in one line that starts with the path.

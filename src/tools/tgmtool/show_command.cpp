@@ -8,8 +8,9 @@ namespace keytune::tgmtool {
 int show_command(const std::vector<std::string>& files, const Output& output) {
   int status = EXIT_CLEAN;
   bool shown_before = false;
+  OptionFileReader reader;
   for (const std::string& file : files) {
-    const ReadOutcome read = read_option_file(file);
+    const ReadOutcome read = reader.read(file);
     if (read.problem != ReadProblem::none) {
       output.error(read_problem_text(file, read));
       status = EXIT_TROUBLE;

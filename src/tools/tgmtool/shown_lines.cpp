@@ -1,16 +1,16 @@
 #include "tools/tgmtool/shown_lines.h"
 
-#include "editors/contest_program/option_lines.h"
-#include "editors/global_options/option_lines.h"
+#include "config/contest_option_lines.h"
+#include "config/global_option_lines.h"
 #include "tools/tgmtool/cw_settings_lines.h"
 
 namespace keytune::tgmtool {
 namespace {
 
-void add_global_option_lines(const GlobalOptions& options, bool program_specific, std::vector<std::string>& lines) {
+void add_global_option_lines(const GlobalOptions& options, OptionsMode mode, std::vector<std::string>& lines) {
   for (int row = 0; row < GLOBAL_OPTION_ROWS; ++row) {
-    char line[MENU_ITEM_LENGTH];
-    global_option_line(options, row, program_specific, line);
+    char line[OPTION_LINE_SIZE];
+    global_option_line(options, row, mode, line);
     lines.emplace_back(line);
   }
 }
@@ -19,7 +19,7 @@ void add_global_option_lines(const GlobalOptions& options, bool program_specific
 
 std::vector<std::string> shown_lines(const GlobalOptions& options) {
   std::vector<std::string> lines;
-  add_global_option_lines(options, false, lines);
+  add_global_option_lines(options, OptionsMode::GLOBAL, lines);
   add_cw_settings_lines(options.cw_settings, lines);
   return lines;
 }
@@ -31,7 +31,7 @@ std::vector<std::string> shown_lines(const ContestProgramConfig& program) {
     whole_contest_option_line(program, item, line);
     lines.emplace_back(line);
   }
-  add_global_option_lines(program.program_options, true, lines);
+  add_global_option_lines(program.program_options, OptionsMode::PROGRAM_SPECIFIC, lines);
   const CwSettings& settings = program.program_options.cw_settings;
   if (settings.cw_settings_default == 0) add_cw_settings_lines(settings, lines);
   return lines;

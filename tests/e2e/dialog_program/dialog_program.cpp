@@ -47,26 +47,32 @@ void show_top_level_menu() {
 }
 
 int show_error(const char*) {
-  error_box("Error opening file %s!", "USERCFG.TGM");
+  error_box("Error opening file USERCFG.TGM!");
   return 0;
 }
 
 int show_warning(const char*) {
   warning_box(
-      "File %s is not a valid options file.\n"
+      "File CT.TGM is not a valid options file.\n"
       " Its options are replaced by the defaults\n"
-      " when you save.",
-      "CT.TGM");
+      " when you save.");
   return 0;
 }
 
+// The exit status tells the answer: 1 yes, 0 no, 255 cancelled.
 int ask_to_save(const char*) {
-  return confirm_box(CONFIRM_ESC_ALLOWED | CONFIRM_DEFAULT_YES, "Confirm", "Save changes in file USERCFG.TGM? [Y/n] ");
+  switch (confirm_box(DefaultAnswer::YES, EscKey::CANCELS, "Confirm", "Save changes in file USERCFG.TGM? [Y/n] ")) {
+    case Answer::YES: return 1;
+    case Answer::NO: return 0;
+    case Answer::CANCELLED: return 255;
+  }
+  return 0;
 }
 
 int ask_callsign(const char* prefilled) {
-  const char* entered = input_box(prefilled, nullptr, "Enter your callsign:", 15);
-  if (entered != nullptr) std::ofstream("entered", std::ios::binary) << entered;
+  const std::optional<std::string> entered =
+      input_box(prefilled == nullptr ? std::string_view() : prefilled, nullptr, "Enter your callsign:", 15);
+  if (entered) std::ofstream("entered", std::ios::binary) << *entered;
   return 0;
 }
 
@@ -81,19 +87,18 @@ int open_five_windows(const char*) {
 
 int run_option_list(const char*) {
   draw_option_list();
-  while (menu_run() != MENU_ESCAPE) {
+  while (menu_choose().kind != MenuChoice::Kind::ESCAPE) {
   }
   return 0;
 }
 
 int edit_default_cw_characters(const char*) {
   CwSettings region = DEFAULT_GLOBAL_OPTIONS.cw_settings;
-  const std::uint16_t result = edit_cw_characters(region);
-  if (result == CW_SETTINGS_ACCEPTED) {
-    const auto bytes = image_bytes(region);
-    std::ofstream("region", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  }
-  return result;
+  // The exit status tells the way out: 0 accepted, 1 left.
+  if (!edit_cw_characters(region)) return 1;
+  const auto bytes = image_bytes(region);
+  std::ofstream("region", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return 0;
 }
 
 struct Scenario {

@@ -12,6 +12,7 @@
 
 #include "e2e/keytune_screens.h"
 #include "e2e/pty_terminal.h"
+#include "editors/editors_state.h"
 
 namespace keytune::e2e {
 namespace {
@@ -101,7 +102,7 @@ const std::vector<Shot> SHOTS = {
     {"global_options", {keys::ENTER}, "The global options (stored in USERCFG.TGM):"},
     {"global_options_port", {keys::ENTER, keys::DOWN, keys::DOWN, keys::ENTER}, "Select the port"},
     {"cw_characters", then_down({keys::ENTER}, 19, keys::ENTER), "user-defined chrs"},
-    {"contest_program_selection", {keys::DOWN, keys::ENTER}, "<NEW CONTEST PROGRAM>"},
+    {"editors_state.contest_program_selection", {keys::DOWN, keys::ENTER}, "<NEW CONTEST PROGRAM>"},
     {"contest_program", {keys::DOWN, keys::ENTER, keys::ENTER}, "(stored in CT.TGM):"},
     {"program_specific_options", then_down({keys::DOWN, keys::ENTER, keys::ENTER}, 20, keys::ENTER),
      "Program specific 'global options'"},

@@ -13,14 +13,15 @@
 #include "config/cw_table.h"
 #include "config/global_options.h"
 #include "config/record_image.h"
-#include "editors/contest_program/contest_program_state.h"
-#include "editors/record_buffers.h"
+#include "editors/editors_state.h"
 #include "platform/dos_files.h"
+#include "platform/platform_state.h"
 #include "support/editor_test.h"
 #include "support/golden_screen.h"
 #include "support/record_bytes.h"
 #include "support/shown_screen.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune::testing {
 namespace {
@@ -61,7 +62,7 @@ class ContestProgramEditorTest : public EditorTest {
     return *this;
   }
 
-  const ContestProgramConfig& working() const { return contest_program_editor.working_copy; }
+  const ContestProgramConfig& working() const { return editors_state.contest_program_editor.working_copy; }
   std::string line(int item) const { return screen_text(20, LIST_ROW + item, 60); }
   bool shows(std::string_view text) const { return frame_shows(terminal.shown(), text); }
   bool was_shown(std::string_view text) const {
@@ -99,7 +100,8 @@ TEST_F(ContestProgramEditorTest, ANewProgramSaysSoInTheHeading) {
 
 TEST_F(ContestProgramEditorTest, OpeningTakesTheGlobalCwSettingsWhenTheyAreDefault) {
   EXPECT_FALSE(edit("CT.TGM"));
-  EXPECT_FALSE(images_differ(contest_program_as_read, DEFAULT_CONTEST_PROGRAM)) << "the copy as read is the file";
+  EXPECT_FALSE(images_differ(editors_state.contest_program_as_read, DEFAULT_CONTEST_PROGRAM))
+      << "the copy as read is the file";
   EXPECT_FALSE(images_differ(working(), refreshed_default_program()));
 }
 
@@ -230,12 +232,12 @@ INSTANTIATE_TEST_SUITE_P(Names, BadNameTest,
 
 TEST_F(ContestProgramEditorTest, AFailedSaveKeepsTheEditsToSaveAgain) {
   down(10).press({"Enter", "Esc", "y"});
-  file_faults.fail_create = true;
+  platform_state.file_faults.fail_create = true;
   then([&] { EXPECT_TRUE(shows("Error creating file CT.TGM!")); }).press({"Enter"}).then([&] {
     EXPECT_EQ(working().test_program_loaded, 0);
     EXPECT_EQ(line(10).substr(0, 42), "Test that a contest-program is loaded = NO");
     EXPECT_EQ(read_file("CT.TGM"), image_string(DEFAULT_CONTEST_PROGRAM));
-    file_faults.fail_create = false;
+    platform_state.file_faults.fail_create = false;
   });
   press({"Esc", "y"});
   EXPECT_TRUE(edit("CT.TGM"));
@@ -245,7 +247,7 @@ TEST_F(ContestProgramEditorTest, AFailedSaveKeepsTheEditsToSaveAgain) {
 }
 
 TEST_F(ContestProgramEditorTest, AFailedSaveOfANewProgramKeepsItNew) {
-  file_faults.fail_write_after_bytes = 100;
+  platform_state.file_faults.fail_write_after_bytes = 100;
   press({"Esc", "y"});
   type("NEWONE").press({"Enter"}).then([&] { EXPECT_TRUE(shows("Error writing file NEWONE.TGM!")); });
   press({"Enter"});
@@ -262,7 +264,7 @@ TEST_F(ContestProgramEditorTest, NoAtTheQuestionDropsTheChanges) {
 
 TEST_F(ContestProgramEditorTest, EscAtTheQuestionThenF2RedrawsAndAsksOnlyOnTheNextEsc) {
   press({"Esc", "Esc", "F2"}).then([&] {
-    EXPECT_EQ(screen_state.colour_flag, 0);
+    EXPECT_EQ(tui_state.colour_flag, 0);
     EXPECT_FALSE(shows("Save changes"));
     EXPECT_EQ(attribute_at(20, LIST_ROW) & 0x70, 0x70) << "the bar on the first item, in reverse video";
   });
@@ -346,8 +348,8 @@ TEST_F(ContestProgramEditorTest, SpeedKeysChangeOnlyTogether) {
     EXPECT_TRUE(shows("Key: Alt-F9"));
   });
   press({"F5", "Ctrl-C"}).then([&] {
-    EXPECT_EQ(working().speed_down_key, 0x7000);
-    EXPECT_EQ(working().speed_up_key, 0x7100);
+    EXPECT_EQ(working().speed_down_key, function_key(9, WITH_ALT));
+    EXPECT_EQ(working().speed_up_key, function_key(10, WITH_ALT));
   });
   press({"Enter", "a", "b"});
   EXPECT_FALSE(edit("CT.TGM"));
@@ -423,7 +425,7 @@ TEST_F(ContestProgramEditorTest, ATrappedKeyOfNoneAsksForNoSequence) {
 TEST_F(ContestProgramEditorTest, ATrappedKeyTakesItsSequenceOfFour) {
   down(14).press({"Enter", "F9", "a", "b", "c", "d"});
   EXPECT_FALSE(edit("CT.TGM"));
-  EXPECT_EQ(working().trapped_keys[2].key, 0x4300);
+  EXPECT_EQ(working().trapped_keys[2].key, function_key(9));
   EXPECT_EQ(bytes_at(working(), 86, 8), std::string("a\0b\0c\0d\0", 8));
   EXPECT_EQ(line(14).substr(0, 40), "Trapped key #3 = F9: 'a', 'b', 'c', 'd' ");
 }

@@ -1,4 +1,4 @@
-#include "editors/contest_program/option_lines.h"
+#include "editors/contest_program/option_list.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@
 #include <string_view>
 
 #include "config/record_image.h"
-#include "editors/contest_program/contest_program_state.h"
+#include "editors/editors_state.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 namespace {
 
-constexpr KeyCode SHIFT_F10 = 0x5D00;
-constexpr KeyCode CTRL_RIGHT_ARROW = 0x7400;  // one of the longest names, 16 characters
+// Ctrl-Right arrow has one of the longest names, 16 characters.
 
 std::string line_of(const ContestProgramConfig& program, int item) {
   char line[MENU_ITEM_LENGTH];
@@ -123,14 +123,14 @@ TEST(ContestOptionLinesTest, ValuesAtTheEdgesOfTheirRules) {
        [](ContestProgramConfig& p) {
          p.copy_spaces = 2;
          p.space_length = 255;
-         p.space_key = CTRL_RIGHT_ARROW;
+         p.space_key = KEY_CTRL_RIGHT;
        },
        11, "Copy spaces = YES, 255 items long, entered as Ctrl-Right arrow"},
       {"no copy spaces hides length and key", [](ContestProgramConfig& p) { p.space_length = 15; }, 11,
        "Copy spaces = NO"},
       {"trapped key with an empty sequence",
        [](ContestProgramConfig& p) {
-         p.trapped_keys[2].key = 0x3B00;
+         p.trapped_keys[2].key = KEY_F1;
          p.trapped_keys[2].sequence[1] = 'x';
        },
        14, "Trapped key #3 = F1: "},
@@ -153,13 +153,13 @@ TEST(ContestOptionLinesTest, ValuesAtTheEdgesOfTheirRules) {
        13, "Trapped key #2 = Insert: Enter"},
       {"trapped sequence stopped past 60",
        [](ContestProgramConfig& p) {
-         p.trapped_keys[0].key = CTRL_RIGHT_ARROW;
-         put_keys(p.trapped_keys[0].sequence, {CTRL_RIGHT_ARROW, CTRL_RIGHT_ARROW, CTRL_RIGHT_ARROW, CTRL_RIGHT_ARROW});
+         p.trapped_keys[0].key = KEY_CTRL_RIGHT;
+         put_keys(p.trapped_keys[0].sequence, {KEY_CTRL_RIGHT, KEY_CTRL_RIGHT, KEY_CTRL_RIGHT, KEY_CTRL_RIGHT});
        },
        12, "Trapped key #1 = Ctrl-Right arrow: Ctrl-Right arrow, Ctrl-Right arrow, "},
       {"15 keys of Shift-F10",
        [](ContestProgramConfig& p) {
-         for (auto& key : p.init_sequences[0]) key = SHIFT_F10;
+         for (auto& key : p.init_sequences[0]) key = function_key(10, WITH_SHIFT);
        },
        16, "Init sequence #1 = Shift-F10, Shift-F10, Shift-F10, Shift-F10, "},
       {"15 keys of Enter",
@@ -210,40 +210,41 @@ TEST(ContestOptionLinesTest, ItemsOutsideTheListGiveAnEmptyLine) {
 class FormatContestOptionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (std::size_t i = 0; i < menu_items.size(); ++i) set_field_text(menu_items[i], "untouched");
-    contest_program_editor.working_copy = DEFAULT_CONTEST_PROGRAM;
+    for (std::size_t i = 0; i < tui_state.menu_items.size(); ++i) set_field_text(tui_state.menu_items[i], "untouched");
+    editors_state.contest_program_editor.working_copy = DEFAULT_CONTEST_PROGRAM;
   }
 };
 
 TEST_F(FormatContestOptionsTest, AllItemsFillTheFirstTwentyOneLines) {
   format_contest_options(-1);
   for (int item = 0; item < CONTEST_OPTION_ITEMS; ++item) {
-    EXPECT_EQ(std::string(menu_items[item]), line_of(DEFAULT_CONTEST_PROGRAM, item)) << "item " << item;
+    EXPECT_EQ(std::string(tui_state.menu_items[item]), line_of(DEFAULT_CONTEST_PROGRAM, item)) << "item " << item;
   }
-  EXPECT_EQ(std::string(menu_items[CONTEST_OPTION_ITEMS]), "untouched");
+  EXPECT_EQ(std::string(tui_state.menu_items[CONTEST_OPTION_ITEMS]), "untouched");
 }
 
 TEST_F(FormatContestOptionsTest, OneItemRebuildsThatLineOnly) {
-  contest_program_editor.working_copy.copy_spaces = 1;
+  editors_state.contest_program_editor.working_copy.copy_spaces = 1;
   format_contest_options(11);
-  EXPECT_EQ(std::string(menu_items[11]), "Copy spaces = YES, 7 items long, entered as Space");
+  EXPECT_EQ(std::string(tui_state.menu_items[11]), "Copy spaces = YES, 7 items long, entered as Space");
   for (int item = 0; item < MENU_ITEM_COUNT; ++item) {
     if (item != 11) {
-      EXPECT_EQ(std::string(menu_items[item]), "untouched") << "item " << item;
+      EXPECT_EQ(std::string(tui_state.menu_items[item]), "untouched") << "item " << item;
     }
   }
 }
 
 TEST_F(FormatContestOptionsTest, OtherItemsChangeNothing) {
   for (const int item : {-2, CONTEST_OPTION_ITEMS, 63, 256}) format_contest_options(item);
-  for (std::size_t i = 0; i < menu_items.size(); ++i) EXPECT_EQ(std::string(menu_items[i]), "untouched");
+  for (std::size_t i = 0; i < tui_state.menu_items.size(); ++i)
+    EXPECT_EQ(std::string(tui_state.menu_items[i]), "untouched");
 }
 
 // Output that is not the menu gets every key of a list, from the same builder.
 TEST(ContestOptionLinesTest, WholeLinesListEveryKey) {
   ContestProgramConfig program = DEFAULT_CONTEST_PROGRAM;
-  for (auto& key : program.init_sequences[0]) key = CTRL_RIGHT_ARROW;
-  put_keys(program.trapped_keys[0].sequence, {CTRL_RIGHT_ARROW, CTRL_RIGHT_ARROW, CTRL_RIGHT_ARROW, CTRL_RIGHT_ARROW});
+  for (auto& key : program.init_sequences[0]) key = KEY_CTRL_RIGHT;
+  put_keys(program.trapped_keys[0].sequence, {KEY_CTRL_RIGHT, KEY_CTRL_RIGHT, KEY_CTRL_RIGHT, KEY_CTRL_RIGHT});
   std::string keys = "Ctrl-Right arrow";
   for (int key = 1; key < INIT_SEQUENCE_LENGTH; ++key) keys += ", Ctrl-Right arrow";
 
@@ -264,7 +265,8 @@ TEST(ContestOptionLinesTest, WholeLinesListEveryKey) {
 // at most.
 TEST(ContestOptionLinesTest, RandomRecordsGiveLinesWithinTheirBuffer) {
   // Long names, the exchange, codes beyond the name table and the end of a list.
-  constexpr KeyCode NOTABLE_KEYS[] = {CTRL_RIGHT_ARROW, 0x7300, KEY_AFTER599, 0xFF00, 0xFFFF, 0, SHIFT_F10};
+  constexpr KeyCode NOTABLE_KEYS[] = {
+      KEY_CTRL_RIGHT, 0x7300, KEY_AFTER599, 0xFF00, 0xFFFF, 0, function_key(10, WITH_SHIFT)};
   std::mt19937 random(869);
   std::uniform_int_distribution<int> byte(0, 255);
   std::uniform_int_distribution<std::size_t> notable(0, std::size(NOTABLE_KEYS) - 1);

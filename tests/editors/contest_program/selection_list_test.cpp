@@ -11,7 +11,7 @@
 
 #include "config/contest_program.h"
 #include "config/record_image.h"
-#include "editors/contest_program/contest_program_state.h"
+#include "editors/editors_state.h"
 #include "support/editor_test.h"
 #include "support/golden_screen.h"
 #include "support/ordinary_user.h"
@@ -19,6 +19,7 @@
 #include "support/shown_screen.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune::testing {
 namespace {
@@ -139,7 +140,29 @@ TEST_F(SelectionListTest, ManyFilesScrollAndEveryOneIsListed) {
   press({"Enter"});
   EXPECT_FALSE(select());
   EXPECT_EQ(screen_text(16, 5, 51), "The contest-program specific options (NEW TGM-FILE)");
-  EXPECT_EQ(menu_state.menu_top[2] + menu_state.menu_cursor[2], 81) << "the new-program line after 81 files";
+  EXPECT_EQ(tui_state.menu.menu_top[2] + tui_state.menu.menu_cursor[2], 81) << "the new-program line after 81 files";
+}
+
+// Files stored in any case, as a folder shared with an emulator holds them,
+// are listed by their DOS names in order, and an entry opens the file its
+// name opens: of two spellings, the first in byte order.
+TEST_F(SelectionListTest, FilesStoredInAnyCaseAreListedAndOpenedByTheirDosNames) {
+  write_file("alpha.tgm", program_file("Alpha"));
+  write_file("Beta.Tgm", program_file("Beta"));
+  write_file("dup.tgm", program_file("Lower dup"));
+  write_file("Dup.tgm", program_file("Mixed dup"));
+  press({"Down", "Down", "Down"});
+  then([this] {
+    EXPECT_EQ(entry(0), padded("Alpha (ALPHA.TGM)"));
+    EXPECT_EQ(entry(1), padded("Beta (BETA.TGM)"));
+    EXPECT_EQ(entry(2), padded("CT 8.19 (CT.TGM)"));
+    EXPECT_EQ(entry(3), padded("Mixed dup (DUP.TGM)"));
+    EXPECT_EQ(entry(4), padded("<NEW CONTEST PROGRAM>"));
+  });
+  press({"Enter"});
+  EXPECT_FALSE(select());
+  EXPECT_EQ(screen_text(16, 5, 57), "The contest-program specific options (stored in DUP.TGM):");
+  EXPECT_EQ(screen_text(20, LIST_ROW, 24), "Program name = Mixed dup");
 }
 
 TEST_F(SelectionListTest, EnterOpensTheChosenFile) {
@@ -166,7 +189,7 @@ TEST_F(SelectionListTest, F2AndSpaceRedrawAndOpenNothing) {
   EXPECT_EQ(screen_text(16, 5, 50), "Select the contest-program for which to configure:");
   press({"F2"});
   EXPECT_FALSE(select());
-  EXPECT_EQ(screen_state.colour_flag, 0);
+  EXPECT_EQ(tui_state.colour_flag, 0);
   EXPECT_EQ(screen_text(16, 5, 50), "Select the contest-program for which to configure:");
   EXPECT_EQ(attribute_at(20, LIST_ROW) & 0x70, 0x70);
   press({"Esc"});
@@ -178,20 +201,20 @@ TEST_F(SelectionListTest, F2AndSpaceRedrawAndOpenNothing) {
 TEST_F(SelectionListTest, AShorterListShowsNoEntryPastItsEnd) {
   for (int i = 0; i < 10; ++i)
     write_file("P" + std::to_string(i) + ".TGM", program_file("Program " + std::to_string(i)));
-  menu_state.menu_top[2] = 6;
-  menu_state.menu_cursor[2] = 0;
+  tui_state.menu.menu_top[2] = 6;
+  tui_state.menu.menu_cursor[2] = 0;
   press({"Down"});
   EXPECT_FALSE(select());
   EXPECT_EQ(entry(0), padded("CT 8.19 (CT.TGM)"));
   EXPECT_EQ(entry(10), padded("Program 9 (P9.TGM)"));
   EXPECT_EQ(entry(11), padded("<NEW CONTEST PROGRAM>"));
   EXPECT_EQ(entry(12), std::string(48, ' '));
-  EXPECT_EQ(menu_state.menu_top[2] + menu_state.menu_cursor[2], 7) << "Down from the entry it stood on";
+  EXPECT_EQ(tui_state.menu.menu_top[2] + tui_state.menu.menu_cursor[2], 7) << "Down from the entry it stood on";
 }
 
 TEST_F(SelectionListTest, ABarBelowAShorterListMovesToItsLastEntry) {
-  menu_state.menu_top[2] = 3;
-  menu_state.menu_cursor[2] = 9;
+  tui_state.menu.menu_top[2] = 3;
+  tui_state.menu.menu_cursor[2] = 9;
   press({"Enter"});
   EXPECT_FALSE(select());
   EXPECT_EQ(screen_text(16, 5, 51), "The contest-program specific options (NEW TGM-FILE)");

@@ -3,16 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "config/global_options.h"
 #include "editors/cw_characters/cw_editor_fixture.h"
-#include "editors/cw_characters/cw_editor_state.h"
+#include "editors/editors_state.h"
 #include "support/shown_screen.h"
 #include "tui/colour_scheme.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -29,18 +31,24 @@ class CaptureCwKeyTest : public CwEditorTest {
  protected:
   void SetUp() override {
     CwEditorTest::SetUp();
-    cw_editor.working_copy = DEFAULT_GLOBAL_OPTIONS.cw_settings;
+    editors_state.cw_editor.working_copy = DEFAULT_GLOBAL_OPTIONS.cw_settings;
     set_print_colour(colour(COLOUR_SCREEN));
   }
 
   // The entry of "." in the working copy.
-  le_u16& entry() { return cw_editor.working_copy.cw_table[cw_table_index(text_to_morse("."))]; }
-  auto& sequence(int n) { return cw_editor.working_copy.key_sequences[n]; }
+  le_u16& entry() { return editors_state.cw_editor.working_copy.cw_table[cw_table_index(text_to_morse("."))]; }
+  auto& sequence(int n) { return editors_state.cw_editor.working_copy.key_sequences[n]; }
   std::vector<KeyCode> keys_of(int n) { return {std::begin(sequence(n)), std::end(sequence(n))}; }
 
+  // Captures for the entry and stores what the capture gives.
   bool capture() {
-    return run([this] { result = capture_cw_key(entry()); });
+    return run([this] {
+      result = capture_cw_key(entry());
+      if (result) entry() = *result;
+    });
   }
+
+  std::optional<std::uint16_t> result;
 };
 
 TEST_F(CaptureCwKeyTest, AsksForTheKeyAndShowsWhatTheEntryTypesNow) {
@@ -67,7 +75,7 @@ struct CwKeyCase {
   const char* name;
   std::uint16_t held;
   std::vector<std::string_view> keys;
-  std::uint16_t result;
+  bool captured;
   std::uint16_t stored;
 };
 
@@ -81,40 +89,35 @@ TEST_P(CwKeyCaptureTest, StoresTheValue) {
   for (const std::string_view key : c.keys) press({key});
   const TextMemory before = text_memory();
   EXPECT_TRUE(capture());
-  EXPECT_EQ(result, c.result);
+  EXPECT_EQ(result.has_value(), c.captured);
   EXPECT_EQ(entry(), c.stored);
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, CwKeyCaptureTest,
     ::testing::Values(
-        CwKeyCase{"Letter", 'E', {"q"}, CW_KEY_STORED, 'q'},
-        CwKeyCase{"ExtendedKey", 'E', {"F2"}, CW_KEY_STORED, 0x3C00},
-        CwKeyCase{"EscIsAKey", 'E', {"Esc"}, CW_KEY_STORED, 27},
-        CwKeyCase{"CtrlXStoresNone", SEQUENCE_2, {"Ctrl-X"}, CW_KEY_STORED, 0},
-        CwKeyCase{"CtrlCCancels", 'E', {"Ctrl-C"}, CW_KEY_UNCHANGED, 'E'},
-        CwKeyCase{"CtrlCKeepsAReference", SEQUENCE_2, {"Ctrl-C"}, CW_KEY_UNCHANGED, SEQUENCE_2},
-        CwKeyCase{"Ctrl2IsNotCtrlC", 'E', {"Ctrl-2"}, CW_KEY_STORED, 0x0300},
-        CwKeyCase{"ASequenceForAKey", 'E', {"Ctrl-Z", "a", "b", "Ctrl-X"}, CW_KEY_STORED, KEY_SEQ_REF + 4},
-        CwKeyCase{"AnEmptySequenceIsNone", 'E', {"Ctrl-Z", "Ctrl-X"}, CW_KEY_STORED, 0},
-        CwKeyCase{"ACancelledNewSequenceIsNone", 'E', {"Ctrl-Z", "a", "Ctrl-C"}, CW_KEY_STORED, 0},
-        CwKeyCase{"EditingTheReferredSequence", SEQUENCE_2, {"Ctrl-Z", "x", "Ctrl-X"}, CW_KEY_STORED, SEQUENCE_2},
-        CwKeyCase{"CancellingTheReferredSequenceKeepsTheReference",
-                  SEQUENCE_2,
-                  {"Ctrl-Z", "Ctrl-C"},
-                  CW_KEY_STORED,
-                  SEQUENCE_2},
-        CwKeyCase{"EmptyingTheReferredSequence", SEQUENCE_2, {"Ctrl-Z", "Ctrl-X"}, CW_KEY_STORED, 0},
-        CwKeyCase{"NoSuchSequenceTakesAFreeOne", 0xFF10, {"Ctrl-Z", "a", "Ctrl-X"}, CW_KEY_STORED, KEY_SEQ_REF + 4}),
+        CwKeyCase{"Letter", 'E', {"q"}, true, 'q'}, CwKeyCase{"ExtendedKey", 'E', {"F2"}, true, KEY_F2},
+        CwKeyCase{"EscIsAKey", 'E', {"Esc"}, true, KEY_ESC},
+        CwKeyCase{"CtrlXStoresNone", SEQUENCE_2, {"Ctrl-X"}, true, 0},
+        CwKeyCase{"CtrlCCancels", 'E', {"Ctrl-C"}, false, 'E'},
+        CwKeyCase{"CtrlCKeepsAReference", SEQUENCE_2, {"Ctrl-C"}, false, SEQUENCE_2},
+        CwKeyCase{"Ctrl2IsNotCtrlC", 'E', {"Ctrl-2"}, true, extended_key_code(scan::CTRL_2)},
+        CwKeyCase{"ASequenceForAKey", 'E', {"Ctrl-Z", "a", "b", "Ctrl-X"}, true, KEY_SEQ_REF + 4},
+        CwKeyCase{"AnEmptySequenceIsNone", 'E', {"Ctrl-Z", "Ctrl-X"}, true, 0},
+        CwKeyCase{"ACancelledNewSequenceIsNone", 'E', {"Ctrl-Z", "a", "Ctrl-C"}, true, 0},
+        CwKeyCase{"EditingTheReferredSequence", SEQUENCE_2, {"Ctrl-Z", "x", "Ctrl-X"}, true, SEQUENCE_2},
+        CwKeyCase{"CancellingTheReferredSequenceKeepsTheReference", SEQUENCE_2, {"Ctrl-Z", "Ctrl-C"}, true, SEQUENCE_2},
+        CwKeyCase{"EmptyingTheReferredSequence", SEQUENCE_2, {"Ctrl-Z", "Ctrl-X"}, true, 0},
+        CwKeyCase{"NoSuchSequenceTakesAFreeOne", 0xFF10, {"Ctrl-Z", "a", "Ctrl-X"}, true, KEY_SEQ_REF + 4}),
     [](const ::testing::TestParamInfo<CwKeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CaptureCwKeyTest, ASequenceOfEightKeysEndsByItself) {
   press({"Ctrl-Z", "a", "b", "c", "d", "e", "f", "g", "F2"});
   EXPECT_TRUE(capture());
   EXPECT_EQ(entry(), KEY_SEQ_REF + 4);
-  EXPECT_EQ(keys_of(4), (std::vector<KeyCode>{'a', 'b', 'c', 'd', 'e', 'f', 'g', 0x3C00}));
+  EXPECT_EQ(keys_of(4), (std::vector<KeyCode>{'a', 'b', 'c', 'd', 'e', 'f', 'g', KEY_F2}));
   EXPECT_EQ(keys_of(5), std::vector<KeyCode>(8, 0)) << "nothing written past the sequence";
 }
 
@@ -122,14 +125,14 @@ TEST_F(CaptureCwKeyTest, TheSequenceIsEnteredWithoutTheExchange) {
   press({"Ctrl-Z"});
   EXPECT_FALSE(capture());
   EXPECT_EQ(screen_text(5, 5, 46), "(hit Ctrl-C to cancel, Ctrl-X to end sequence)");
-  EXPECT_EQ(window_stack.count, 2) << "over the key capture";
+  EXPECT_EQ(tui_state.windows.count, 2) << "over the key capture";
 }
 
 TEST_F(CaptureCwKeyTest, EditingTheReferredSequenceKeepsTheKeysBehindItsEnd) {
   entry() = SEQUENCE_2;
   press({"Ctrl-Z", "x", "Ctrl-X"});
   EXPECT_TRUE(capture());
-  EXPECT_EQ(keys_of(2), (std::vector<KeyCode>{'x', 0, 'E', 'I', 0x2500, 0x3C00, 0, 0}));
+  EXPECT_EQ(keys_of(2), (std::vector<KeyCode>{'x', 0, 'E', 'I', *alt_key('K'), KEY_F2, 0, 0}));
 }
 
 TEST_F(CaptureCwKeyTest, EmptyingASequenceLeavesItFree) {
@@ -140,13 +143,13 @@ TEST_F(CaptureCwKeyTest, EmptyingASequenceLeavesItFree) {
 
 TEST_F(CaptureCwKeyTest, WithEverySequenceInUseCtrlZChangesNothing) {
   for (int n = 0; n < KEY_SEQUENCE_COUNT; ++n) sequence(n)[0] = 'k';
-  const CwSettings before = cw_editor.working_copy;
+  const CwSettings before = editors_state.cw_editor.working_copy;
   press({"Ctrl-Z"});
   EXPECT_TRUE(capture());
-  EXPECT_EQ(result, CW_KEY_UNCHANGED);
-  EXPECT_TRUE(same_settings(cw_editor.working_copy, before));
+  EXPECT_FALSE(result.has_value());
+  EXPECT_TRUE(same_settings(editors_state.cw_editor.working_copy, before));
   EXPECT_EQ(terminal.tone_count(), 0u) << "without a message";
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 }  // namespace

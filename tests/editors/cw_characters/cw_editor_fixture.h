@@ -42,11 +42,11 @@ class CwEditorTest : public EditorTest {
   // Runs the editor on the region until it returns (true) or waits for a
   // key beyond the script (false), showing the table or a dialog over it.
   bool run_editor() {
-    return run([this] { result = edit_cw_characters(region); });
+    return run([this] { accepted = edit_cw_characters(region); });
   }
 
   CwSettings region = DEFAULT_GLOBAL_OPTIONS.cw_settings;
-  std::uint16_t result = 0xAAAA;
+  std::optional<bool> accepted;  // what the editor returned, none until it returns
 };
 
 }  // namespace keytune::testing

@@ -8,16 +8,12 @@
 
 #include "app/program_state.h"
 #include "config/global_options.h"
-#include "editors/cw_characters/cw_editor_state.h"
+#include "editors/editors_state.h"
 
 namespace keytune {
 namespace {
 
 constexpr KeyCode ENTER = 13;
-constexpr KeyCode F2 = 0x3C00;
-constexpr KeyCode F10 = 0x4400;
-constexpr KeyCode CTRL_RIGHT = 0x7400;
-constexpr KeyCode KEYPAD_PLUS = 0x4E2B;
 
 struct TextCase {
   const char* name;
@@ -33,8 +29,8 @@ class CwKeyTextTest : public ::testing::TestWithParam<TextCase> {
  protected:
   void SetUp() override {
     reset_program_state();
-    cw_editor.working_copy = DEFAULT_GLOBAL_OPTIONS.cw_settings;
-    auto& sequences = cw_editor.working_copy.key_sequences;
+    editors_state.cw_editor.working_copy = DEFAULT_GLOBAL_OPTIONS.cw_settings;
+    auto& sequences = editors_state.cw_editor.working_copy.key_sequences;
     std::fill(std::begin(sequences[4]), std::end(sequences[4]), le_u16{});
     std::copy(GetParam().sequence.begin(), GetParam().sequence.end(), std::begin(sequences[4]));
     std::fill(std::begin(sequences[5]), std::end(sequences[5]), le_u16{{'Z', 0}});
@@ -49,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
     Values, CwKeyTextTest,
     ::testing::Values(
         TextCase{"Letter", {}, 'E', 10, "'E'"}, TextCase{"None", {}, 0, 10, "NONE"},
-        TextCase{"AKeyNameIsWholeWhateverTheField", {}, CTRL_RIGHT, 10, "Ctrl-Right arrow"},
-        TextCase{"TheCharacterOfAKeyWithItsScanCode", {}, KEYPAD_PLUS, 10, "'+'"},
+        TextCase{"AKeyNameIsWholeWhateverTheField", {}, KEY_CTRL_RIGHT, 10, "Ctrl-Right arrow"},
+        TextCase{"TheCharacterOfAKeyWithItsScanCode", {}, KEY_KEYPAD_PLUS, 10, "'+'"},
         TextCase{"NoSuchSequence", {}, 0xFF10, 40, "UNKNOWN"},
         TextCase{"TheExchangeIsNoSequence", {}, 0xFFFE, 40, "UNKNOWN"},
         TextCase{"AllBitsSet", {}, 0xFFFF, 40, "UNKNOWN"},
@@ -61,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"OnePrintableKeyIsNamed", {'A', ENTER}, KEY_SEQ_REF + 4, 10, "'A',Enter"},
         TextCase{"TwoPrintableKeysAreQuoted", {'A', 'B', ENTER}, KEY_SEQ_REF + 4, 10, "\"AB\",Enter"},
         TextCase{"TheSpaceBarJoinsARun", {'A', ' ', 'B'}, KEY_SEQ_REF + 4, 10, "\"A B\""},
-        TextCase{"ExtendedKeysNeverJoin", {F2, 'A', F10, 'B', 'C'}, KEY_SEQ_REF + 4, 20, "F2,'A',F10,\"BC\""},
-        TextCase{"ByCharacterCode", {KEYPAD_PLUS, 'x'}, KEY_SEQ_REF + 4, 10, "\"+x\""},
+        TextCase{"ExtendedKeysNeverJoin", {KEY_F2, 'A', KEY_F10, 'B', 'C'}, KEY_SEQ_REF + 4, 20, "F2,'A',F10,\"BC\""},
+        TextCase{"ByCharacterCode", {KEY_KEYPAD_PLUS, 'x'}, KEY_SEQ_REF + 4, 10, "\"+x\""},
         TextCase{"EightKeysWithoutZeroFillTheField",
                  {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'},
                  KEY_SEQ_REF + 4,
@@ -70,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "\"ABCDEFGH\""},
         TextCase{"OneCharacterOverTheField", {ENTER, ENTER}, KEY_SEQ_REF + 4, 10, "<KEY-SEQ.>"},
         TextCase{"LongNamesInTheWidestField",
-                 {CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT, CTRL_RIGHT},
+                 {KEY_CTRL_RIGHT, KEY_CTRL_RIGHT, KEY_CTRL_RIGHT, KEY_CTRL_RIGHT, KEY_CTRL_RIGHT, KEY_CTRL_RIGHT,
+                  KEY_CTRL_RIGHT, KEY_CTRL_RIGHT},
                  KEY_SEQ_REF + 4,
                  40,
                  "<KEY-SEQ.>"},
@@ -87,8 +84,8 @@ TEST(CwKeyTextOfSettingsTest, TheWholeOfTheLongestSequence) {
   for (int key = 1; key < KEY_SEQUENCE_LENGTH; ++key) whole += ",Ctrl-Right arrow";
   EXPECT_EQ(whole.size(), CW_KEY_TEXT_WHOLE);
   EXPECT_EQ(cw_key_text(settings, KEY_SEQ_REF + 9, CW_KEY_TEXT_WHOLE), whole);
-  EXPECT_STREQ(cw_key_text(settings, KEY_SEQ_REF + 9, 40), "<KEY-SEQ.>");
-  EXPECT_STREQ(cw_key_text(settings, KEY_SEQ_REF + 0, CW_KEY_TEXT_WHOLE), "");
+  EXPECT_EQ(cw_key_text(settings, KEY_SEQ_REF + 9, 40), "<KEY-SEQ.>");
+  EXPECT_EQ(cw_key_text(settings, KEY_SEQ_REF + 0, CW_KEY_TEXT_WHOLE), "");
 }
 
 }  // namespace

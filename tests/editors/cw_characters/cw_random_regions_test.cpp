@@ -9,13 +9,14 @@
 #include <string_view>
 
 #include "app/program_state.h"
-#include "config/file_store.h"
 #include "config/global_options.h"
 #include "config/record_image.h"
 #include "editors/cw_characters/cw_editor_fixture.h"
-#include "editors/cw_characters/cw_editor_state.h"
+#include "editors/editors_state.h"
+#include "editors/record_files.h"
 #include "support/scratch_directory.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -66,7 +67,7 @@ TEST_F(CwRandomRegionsTest, DrawEditAndSaveWithoutACrashOrAHang) {
     reset_program_state();
     ScriptedTerminal display;
     attach_terminal(display);
-    screen_state.colour_flag = 1;
+    tui_state.colour_flag = 1;
     GlobalOptions record = DEFAULT_GLOBAL_OPTIONS;
     record.cw_settings = random_region(random);
     const CwSettings before = record.cw_settings;
@@ -75,29 +76,28 @@ TEST_F(CwRandomRegionsTest, DrawEditAndSaveWithoutACrashOrAHang) {
       display.press(out ? WAYS_OUT[random() % WAYS_OUT.size()] : KEYS[random() % KEYS.size()]);
     }
 
-    std::uint16_t left = 0xAAAA;
-    const bool returned = run([&] { left = edit_cw_characters(record.cw_settings); });
+    bool accepted = false;
+    const bool returned = run([&] { accepted = edit_cw_characters(record.cw_settings); });
     if (returned) {
-      EXPECT_EQ(window_stack.count, 0);
-      if (left == CW_SETTINGS_ACCEPTED) {
-        EXPECT_TRUE(same_settings(record.cw_settings, cw_editor.working_copy));
-        EXPECT_EQ(save_global_options(record), 0);
+      EXPECT_EQ(tui_state.windows.count, 0);
+      if (accepted) {
+        EXPECT_TRUE(same_settings(record.cw_settings, editors_state.cw_editor.working_copy));
+        EXPECT_TRUE(save_global_options(record));
         EXPECT_EQ(read_file("USERCFG.TGM").size(), sizeof(GlobalOptions));
       } else {
-        EXPECT_EQ(left, CW_SETTINGS_LEFT);
         EXPECT_TRUE(same_settings(record.cw_settings, before));
       }
-    } else if (window_stack.count == 1) {
+    } else if (tui_state.windows.count == 1) {
       // Waiting in the table: one bar, the cursor on it.
       const std::vector<ShownBar> bars = bars_on_screen();
       ASSERT_EQ(bars.size(), 1u) << screen_dump();
       EXPECT_EQ(display.cursor_row, bars[0].row);
       EXPECT_GE(display.cursor_column, bars[0].first);
       EXPECT_LE(display.cursor_column, bars[0].last);
-      EXPECT_GE(cw_editor.user_list_rows, 1);
-      EXPECT_LE(cw_editor.user_list_rows, 16);
+      EXPECT_GE(editors_state.cw_editor.user_list_rows, 1);
+      EXPECT_LE(editors_state.cw_editor.user_list_rows, 16);
     }
-    EXPECT_LE(window_stack.count, 4);
+    EXPECT_LE(tui_state.windows.count, 4);
   }
   attach_terminal(terminal);
 }

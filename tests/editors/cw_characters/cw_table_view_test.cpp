@@ -7,14 +7,12 @@
 #include <string>
 
 #include "editors/cw_characters/cw_editor_fixture.h"
-#include "editors/cw_characters/cw_editor_state.h"
+#include "editors/editors_state.h"
 #include "support/golden_screen.h"
 #include "tui/colour_scheme.h"
 
 namespace keytune::testing {
 namespace {
-
-constexpr std::uint16_t CTRL_RIGHT = 0x7400;
 
 class CwTableViewTest : public CwEditorTest {};
 
@@ -48,12 +46,12 @@ TEST_F(CwTableViewTest, ShowsTheNormalEntriesTheirValuesAndTheUserDefinedList) {
   EXPECT_EQ(screen_text(20, 20, 17), "F10 = accept     ");
   EXPECT_EQ(screen_text(20, 23, 17), "user-defined chrs");
   EXPECT_EQ(attribute_at(20, 23), colour(COLOUR_HEADING));
-  EXPECT_EQ(cw_editor.user_list_rows, 6);
+  EXPECT_EQ(editors_state.cw_editor.user_list_rows, 6);
 }
 
 TEST_F(CwTableViewTest, KeyNamesAreCutByTheFieldNotReplaced) {
-  region.cw_table[cw_table_index(text_to_morse("."))] = CTRL_RIGHT;
-  region.user_cw_chars[4].key = CTRL_RIGHT;
+  region.cw_table[cw_table_index(text_to_morse("."))] = KEY_CTRL_RIGHT;
+  region.user_cw_chars[4].key = KEY_CTRL_RIGHT;
   EXPECT_FALSE(run_editor());
   EXPECT_EQ(screen_text(2, 1, 17), "   . = Ctrl-Right");
   EXPECT_EQ(screen_text(39, 12, 38), "        ...-.-. = Ctrl-Right arrow    ");
@@ -70,25 +68,25 @@ TEST_F(CwTableViewTest, SixteenCharactersFillTheListWithoutTheNewLine) {
   EXPECT_FALSE(run_editor());
   EXPECT_EQ(screen_text(39, 8, 38), "        ......- = 'a'                 ");
   EXPECT_EQ(screen_text(39, 23, 38), "        ..-.... = 'p'                 ");
-  EXPECT_EQ(cw_editor.user_list_rows, 16);
+  EXPECT_EQ(editors_state.cw_editor.user_list_rows, 16);
 }
 
 TEST_F(CwTableViewTest, RedrawingAShorterListBlanksTheRowsLeftBelowIt) {
   region = with_user_chars(16);
   EXPECT_FALSE(run_editor());
-  cw_editor.working_copy.user_cw_chars[3].code = 0;
+  editors_state.cw_editor.working_copy.user_cw_chars[3].code = 0;
   cw_table_draw(CW_DRAW_USER_LIST);
   EXPECT_EQ(screen_text(39, 11, 38), "    <NEW USER-DEFINED CW-CHARACTER>   ");
   for (int row = 12; row <= 23; ++row) EXPECT_EQ(screen_text(39, row, 38), std::string(38, ' ')) << "row " << row;
   EXPECT_EQ(attribute_at(39, 23), colour(COLOUR_SCREEN));
-  EXPECT_EQ(cw_editor.user_list_rows, 4);
+  EXPECT_EQ(editors_state.cw_editor.user_list_rows, 4);
 }
 
 TEST_F(CwTableViewTest, RedrawingOneEntryTouchesNoOther) {
   EXPECT_FALSE(run_editor());
   const TextMemory before = text_memory();
-  cw_editor.working_copy.cw_table[cw_table_index(text_to_morse("-....-"))] = 'Q';
-  cw_editor.working_copy.cw_table[cw_table_index(text_to_morse("."))] = 'Q';
+  editors_state.cw_editor.working_copy.cw_table[cw_table_index(text_to_morse("-....-"))] = 'Q';
+  editors_state.cw_editor.working_copy.cw_table[cw_table_index(text_to_morse("."))] = 'Q';
   cw_table_draw({3, 5});
   EXPECT_EQ(screen_text(58, 6, 19), "-....- = 'Q'       ");
   TextMemory expected = before;

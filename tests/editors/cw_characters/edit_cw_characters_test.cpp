@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "support/record_bytes.h"
 #include "support/shown_screen.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -33,7 +36,7 @@ bool question_was_asked(const ScriptedTerminal& terminal) {
 class EditCwCharactersTest : public EditorTest {
  protected:
   bool run_editor() {
-    return run([this] { result = edit_cw_characters(record.cw_settings); });
+    return run([this] { accepted = edit_cw_characters(record.cw_settings); });
   }
 
   // The record as it was, with the word at offset changed.
@@ -46,20 +49,20 @@ class EditCwCharactersTest : public EditorTest {
 
   const GlobalOptions original = DEFAULT_GLOBAL_OPTIONS;
   GlobalOptions record = DEFAULT_GLOBAL_OPTIONS;
-  std::uint16_t result = 0xAAAA;
+  std::optional<bool> accepted;  // what the editor returned, none until it returns
 };
 
 TEST_F(EditCwCharactersTest, F10AtOnceWritesTheRegionBackUnchanged) {
   press({"F10"});
   EXPECT_TRUE(run_editor());
-  EXPECT_EQ(result, CW_SETTINGS_ACCEPTED);
+  EXPECT_EQ(accepted, true);
   EXPECT_EQ(image_string(record), image_string(original));
 }
 
 TEST_F(EditCwCharactersTest, F10WritesTheChangesIntoTheRegion) {
   press({"Enter", "x", "F10"});
   EXPECT_TRUE(run_editor());
-  EXPECT_EQ(result, CW_SETTINGS_ACCEPTED);
+  EXPECT_EQ(accepted, true);
   EXPECT_EQ(image_string(record), original_with(ENTRY_OF_DOT, 'x'));
   EXPECT_FALSE(question_was_asked(terminal));
 }
@@ -67,7 +70,7 @@ TEST_F(EditCwCharactersTest, F10WritesTheChangesIntoTheRegion) {
 TEST_F(EditCwCharactersTest, EscWithoutAChangeLeavesWithoutAQuestion) {
   press({"Down", "Enter", "Ctrl-C", "Esc"});
   EXPECT_TRUE(run_editor());
-  EXPECT_EQ(result, CW_SETTINGS_LEFT);
+  EXPECT_EQ(accepted, false);
   EXPECT_FALSE(question_was_asked(terminal));
   EXPECT_EQ(image_string(record), image_string(original));
 }
@@ -75,7 +78,7 @@ TEST_F(EditCwCharactersTest, EscWithoutAChangeLeavesWithoutAQuestion) {
 TEST_F(EditCwCharactersTest, EscAfterAChangeAsksAndYesDropsTheChanges) {
   press({"Enter", "x", "Right", "Enter", "Ctrl-Z", "a", "Ctrl-X", "Esc", "y"});
   EXPECT_TRUE(run_editor());
-  EXPECT_EQ(result, CW_SETTINGS_LEFT);
+  EXPECT_EQ(accepted, false);
   EXPECT_TRUE(question_was_asked(terminal));
   EXPECT_EQ(image_string(record), image_string(original)) << "the key sequence entered too";
 }
@@ -92,7 +95,7 @@ class StayInTheEditorTest : public EditCwCharactersTest, public ::testing::WithP
 TEST_P(StayInTheEditorTest, AnythingButYesGoesBackToTheSameEntry) {
   press({"Down", "Down", "Enter", "x", "Esc", GetParam().answer});
   EXPECT_FALSE(run_editor());
-  EXPECT_EQ(window_stack.count, 1);
+  EXPECT_EQ(tui_state.windows.count, 1);
   EXPECT_EQ(entry_under_bar(), "..");
   EXPECT_EQ(image_string(record), image_string(original));
 
@@ -105,12 +108,15 @@ INSTANTIATE_TEST_SUITE_P(Answers, StayInTheEditorTest,
                          [](const ::testing::TestParamInfo<StayCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EditCwCharactersTest, TheScreenComesBackAsItWas) {
-  for (int row = 0; row < 25; ++row) screen_print(0, static_cast<std::int16_t>(row), "%080d", row);
+  for (int row = 0; row < 25; ++row) {
+    const std::string number = std::to_string(row);
+    screen_print(0, static_cast<std::int16_t>(row), std::string(80 - number.size(), '0') + number);
+  }
   const TextMemory before = text_memory();
   press({"Enter", "x", "F10"});
   EXPECT_TRUE(run_editor());
   EXPECT_EQ(text_memory(), before);
-  EXPECT_EQ(window_stack.count, 0);
+  EXPECT_EQ(tui_state.windows.count, 0);
 }
 
 TEST_F(EditCwCharactersTest, EntriesSharingAnEditedSequenceShowItsNewKeys) {

@@ -9,9 +9,10 @@
 
 #include "config/record_image.h"
 #include "editors/cw_characters/cw_editor_fixture.h"
-#include "editors/cw_characters/cw_editor_state.h"
+#include "editors/editors_state.h"
 #include "support/record_bytes.h"
 #include "support/shown_screen.h"
+#include "tui/tui_state.h"
 #include "tui/window.h"
 
 namespace keytune::testing {
@@ -69,12 +70,12 @@ TEST_P(AddUserCwCharTest, TakesACodeOnlyWhereNoOtherCharacterHasIt) {
   EXPECT_FALSE(run_editor());
   if (c.refusal) {
     EXPECT_EQ(error_message(), *c.refusal);
-    EXPECT_TRUE(same_settings(cw_editor.working_copy, region));
+    EXPECT_TRUE(same_settings(editors_state.cw_editor.working_copy, region));
     return;
   }
-  EXPECT_EQ(window_stack.count, 1) << "back in the table";
-  EXPECT_EQ(cw_editor.working_copy.user_cw_chars[5].code, text_to_morse(c.typed));
-  EXPECT_EQ(cw_editor.working_copy.user_cw_chars[5].key, 'Q');
+  EXPECT_EQ(tui_state.windows.count, 1) << "back in the table";
+  EXPECT_EQ(editors_state.cw_editor.working_copy.user_cw_chars[5].code, text_to_morse(c.typed));
+  EXPECT_EQ(editors_state.cw_editor.working_copy.user_cw_chars[5].key, 'Q');
   EXPECT_EQ(user_line(5), line_of(c.typed, "'Q'"));
   EXPECT_EQ(user_line(6), NEW_LINE);
   EXPECT_EQ(entry_under_bar(), ".") << "the selection stays";
@@ -109,7 +110,7 @@ TEST_F(UserCwCharEditingTest, AsksForTheCodeInAnInputBox) {
 TEST_F(UserCwCharEditingTest, EscOrNothingEnteredEndsTheAdditionSilently) {
   press({"Ins", "Esc", "Ins", "Enter", "Esc"});
   EXPECT_TRUE(run_editor());
-  EXPECT_EQ(result, CW_SETTINGS_LEFT);
+  EXPECT_EQ(accepted, false);
   EXPECT_EQ(terminal.tone_count(), 0u) << "no error box";
   EXPECT_EQ(terminal.keys_left(), 0u) << "no question on leaving";
 }
@@ -130,7 +131,7 @@ TEST_F(UserCwCharEditingTest, CtrlCInTheKeyCaptureOfANewCharacterLeavesNoTrace) 
   type("..-..");
   press({"Enter", "Ctrl-C", "Esc"});
   EXPECT_TRUE(run_editor());
-  EXPECT_EQ(result, CW_SETTINGS_LEFT);
+  EXPECT_EQ(accepted, false);
   EXPECT_EQ(frame_row(terminal.shown_at_key_waits().back(), 13).substr(39, 38), NEW_LINE);
 }
 
@@ -161,7 +162,7 @@ TEST_F(UserCwCharEditingTest, SixteenCharactersAreTheLimit) {
   press({"Ins"});
   EXPECT_FALSE(run_editor());
   EXPECT_EQ(error_message(), "Only 16 user-defined CW-characters allowed!");
-  EXPECT_TRUE(same_settings(cw_editor.working_copy, region));
+  EXPECT_TRUE(same_settings(editors_state.cw_editor.working_copy, region));
 }
 
 TEST_F(UserCwCharEditingTest, TheLastOfSixteenIsEditedAndDeletedLikeTheOthers) {
@@ -170,8 +171,8 @@ TEST_F(UserCwCharEditingTest, TheLastOfSixteenIsEditedAndDeletedLikeTheOthers) {
   for (int i = 0; i < 15; ++i) press({"Down"});
   press({"Enter", "z", "Del"});
   EXPECT_FALSE(run_editor());
-  EXPECT_EQ(cw_editor.working_copy.user_cw_chars[15].key, 'z');
-  EXPECT_EQ(cw_editor.working_copy.user_cw_chars[15].code, 0);
+  EXPECT_EQ(editors_state.cw_editor.working_copy.user_cw_chars[15].key, 'z');
+  EXPECT_EQ(editors_state.cw_editor.working_copy.user_cw_chars[15].code, 0);
   EXPECT_EQ(user_line(15), NEW_LINE) << "on window row 22";
   EXPECT_EQ(entry_under_bar(), "<NEW USER-DEFINED CW-CHARACTER>");
 }
@@ -194,7 +195,7 @@ TEST_P(DeleteUserCwCharTest, TheOthersMoveUpAndTheOldLastRowIsBlanked) {
   EXPECT_EQ(user_line(4), NEW_LINE);
   EXPECT_EQ(user_line(5), std::string(38, ' '));
   EXPECT_EQ(entry_under_bar(), "-..-..--.") << "the selection stays on its row";
-  const CwSettings& copy = cw_editor.working_copy;
+  const CwSettings& copy = editors_state.cw_editor.working_copy;
   EXPECT_EQ(copy.user_cw_chars[3].code, text_to_morse("...-.-."));
   EXPECT_EQ(copy.user_cw_chars[4].code, 0);
   EXPECT_EQ(copy.user_cw_chars[4].key, region.user_cw_chars[4].key) << "only the code ends the list";
@@ -222,8 +223,8 @@ TEST_P(RefusedDeleteTest, OnlyUserDefinedCharactersCanBeDeleted) {
   const auto& waits = terminal.shown_at_key_waits();
   ASSERT_GE(waits.size(), 2u);
   EXPECT_EQ(error_message(waits[waits.size() - 2]), "Only user-defined CW-characters can be deleted!");
-  EXPECT_TRUE(same_settings(cw_editor.working_copy, region));
-  EXPECT_EQ(window_stack.count, 1);
+  EXPECT_TRUE(same_settings(editors_state.cw_editor.working_copy, region));
+  EXPECT_EQ(tui_state.windows.count, 1);
   EXPECT_EQ(entry_under_bar(), GetParam().entry);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,14 +11,14 @@
 #include "config/cw_table.h"
 #include "config/file_store.h"
 #include "config/record_image.h"
-#include "editors/global_options/global_options_state.h"
-#include "editors/record_buffers.h"
+#include "editors/editors_state.h"
 #include "support/editor_test.h"
 #include "support/golden_screen.h"
 #include "support/record_bytes.h"
 #include "support/shown_screen.h"
 #include "tui/menu.h"
 #include "tui/screen.h"
+#include "tui/tui_state.h"
 
 namespace keytune::testing {
 namespace {
@@ -41,13 +43,14 @@ class GlobalOptionsEditorTest : public EditorTest {
   void SetUp() override {
     EditorTest::SetUp();
     put_default_files();
-    global_options_buffer = DEFAULT_GLOBAL_OPTIONS;
+    editors_state.global_options_buffer = DEFAULT_GLOBAL_OPTIONS;
   }
 
-  // Runs the editor on the queued keys: its result, or -1 while it waits.
-  int edit(int program_specific = 0, const char* file_name = nullptr) {
-    int result = -1;
-    run([&] { result = edit_global_options(program_specific, file_name); });
+  // Runs the editor on the queued keys: whether it asks to save, or none
+  // while it waits.
+  std::optional<bool> edit(OptionsMode mode = OptionsMode::GLOBAL, std::string_view file_name = {}) {
+    std::optional<bool> result;
+    run([&] { result = edit_global_options(mode, file_name); });
     return result;
   }
 
@@ -56,10 +59,10 @@ class GlobalOptionsEditorTest : public EditorTest {
     return *this;
   }
 
-  const GlobalOptions& working() const { return global_options_editor.working_copy; }
+  const GlobalOptions& working() const { return editors_state.global_options_editor.working_copy; }
   // The option line of a row as the menu shows it, scrolled as it is.
   std::string line(int row) const {
-    return screen_text(20, LIST_ROW + row - menu_state.menu_top[menu_state.level], 60);
+    return screen_text(20, LIST_ROW + row - tui_state.menu.menu_top[tui_state.menu.level], 60);
   }
   bool shows(std::string_view text) const { return frame_shows(terminal.shown(), text); }
   // Whether a frame the user saw while the script ran showed the text.
@@ -72,38 +75,38 @@ class GlobalOptionsEditorTest : public EditorTest {
 };
 
 TEST_F(GlobalOptionsEditorTest, DefaultOptionsInTheColourScheme) {
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_TRUE(matches_golden_screen("global_options_colour"));
 }
 
 TEST_F(GlobalOptionsEditorTest, DefaultOptionsInTheMonochromeScheme) {
   use_monochrome_scheme();
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_TRUE(matches_golden_screen("global_options_monochrome"));
 }
 
 TEST_F(GlobalOptionsEditorTest, ScrolledToTheCwCharacterSettings) {
   down(19);
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_TRUE(matches_golden_screen("global_options_scrolled_to_row_19"));
 }
 
 TEST_F(GlobalOptionsEditorTest, AllDefaultProgramSpecificOptions) {
-  global_options_buffer = all_default_program_options();
-  EXPECT_EQ(edit(1, "CT.TGM"), -1);
+  editors_state.global_options_buffer = all_default_program_options();
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), std::nullopt);
   EXPECT_TRUE(matches_golden_screen("program_specific_options_all_default"));
 }
 
 TEST_F(GlobalOptionsEditorTest, ANewProgramShowsAnEmptyFileNameInTheHeading) {
-  global_options_buffer = all_default_program_options();
-  EXPECT_EQ(edit(1, ""), -1);
+  editors_state.global_options_buffer = all_default_program_options();
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, ""), std::nullopt);
   EXPECT_EQ(screen_text(16, 5, 52), "Program specific 'global options' (stored in ):     ");
 }
 
 TEST_F(GlobalOptionsEditorTest, F2RedrawsInTheOtherSchemeKeepingTheRow) {
   down(16).press({"F2"});
-  EXPECT_EQ(edit(), -1);
-  EXPECT_EQ(screen_state.colour_flag, 0);
+  EXPECT_EQ(edit(), std::nullopt);
+  EXPECT_EQ(tui_state.colour_flag, 0);
   EXPECT_EQ(attribute_at(19, LIST_ROW + 14), 0x7F) << "the bar stays on the row";
   EXPECT_EQ(attribute_at(20, LIST_ROW + 13), 0x0F);
   EXPECT_EQ(screen_text(16, 5, 43), "The global options (stored in USERCFG.TGM):");
@@ -122,10 +125,11 @@ class ToggleTest : public GlobalOptionsEditorTest, public ::testing::WithParamIn
 
 TEST_P(ToggleTest, EnterStepsTheValue) {
   const ToggleCase& c = GetParam();
-  auto& field = *reinterpret_cast<le_i16*>(reinterpret_cast<unsigned char*>(&global_options_buffer) + c.offset);
+  auto& field =
+      *reinterpret_cast<le_i16*>(reinterpret_cast<unsigned char*>(&editors_state.global_options_buffer) + c.offset);
   field = c.before;
   down(c.row).press({"Enter"});
-  EXPECT_EQ(edit(1, "CT.TGM"), -1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), std::nullopt);
   EXPECT_EQ(static_cast<std::int16_t>(word_at(working(), c.offset)), c.after);
 }
 
@@ -148,14 +152,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, ToggleTest,
 
 TEST_F(GlobalOptionsEditorTest, AChangedLineIsRedrawnAtOnce) {
   press({"Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(line(0).substr(0, 19), "Monitor type = MONO");
 }
 
 TEST_F(GlobalOptionsEditorTest, TextIsUpperCasedLettersOnly) {
   down(1).press({"Enter", "End", "Backspace", "Backspace", "Backspace", "Backspace", "Backspace", "Backspace"});
   type("dl1#\xE4z").press({"Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(field_text(working().callsign), "DL1#\xE4Z");
   EXPECT_EQ(bytes_at(working(), 0x002, 16), std::string("DL1#\xE4Z\0", 7) + std::string(9, '\0'));
 }
@@ -163,25 +167,25 @@ TEST_F(GlobalOptionsEditorTest, TextIsUpperCasedLettersOnly) {
 TEST_F(GlobalOptionsEditorTest, TheExchangeIsEnteredInAFieldOfSeven) {
   down(6).press({"Enter"});
   type("5nn14xyz").press({"Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(field_text(working().exchange_after_599), "5NN14XY");
 }
 
 TEST_F(GlobalOptionsEditorTest, AShorterTextKeepsTheBytesAfterItsEnd) {
   down(1).press({"Enter"});
   type("K1").press({"Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(bytes_at(working(), 0x002, 8), std::string("K1\0XYZ\0\0", 8));
 }
 
 TEST_F(GlobalOptionsEditorTest, AnEmptyCallsignOrExchangeIsTheDefaultMarker) {
-  global_options_buffer = all_default_program_options();
-  set_field_text(global_options_buffer.callsign, "W1AW");
-  set_field_text(global_options_buffer.exchange_after_599, "5NN");
+  editors_state.global_options_buffer = all_default_program_options();
+  set_field_text(editors_state.global_options_buffer.callsign, "W1AW");
+  set_field_text(editors_state.global_options_buffer.exchange_after_599, "5NN");
   // The first Del only turns the pre-filled text into typed text.
   down(1).press({"Enter", "Del", "Del", "Del", "Del", "Del", "Enter", "Down", "Down", "Down", "Down", "Down", "Enter"});
   press({"Del", "Del", "Del", "Del", "Enter"});
-  EXPECT_EQ(edit(1, "CT.TGM"), -1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), std::nullopt);
   EXPECT_EQ(working().callsign[0], '\0');
   EXPECT_EQ(working().exchange_after_599[0], '\0');
   EXPECT_EQ(line(1), "Your callsign = DEFAULT" + std::string(37, ' '));
@@ -191,7 +195,7 @@ TEST_F(GlobalOptionsEditorTest, AnEmptyCallsignOrExchangeIsTheDefaultMarker) {
 TEST_F(GlobalOptionsEditorTest, EscInATextEntryChangesNothing) {
   down(1).press({"Enter"});
   type("W1AW").press({"Esc"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(field_text(working().callsign), "QQ0XYZ");
 }
 
@@ -214,7 +218,7 @@ TEST_P(NumberEntryTest, StoresOrRefuses) {
   down(c.row).press({"Enter"});
   for (std::string_view key : c.keys) press({key});
   press({"Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   const int value = c.byte ? static_cast<std::int8_t>(byte_at(working(), c.offset))
                            : static_cast<std::int16_t>(word_at(working(), c.offset));
   EXPECT_EQ(value, c.stored);
@@ -259,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GlobalOptionsEditorTest, ANumberFieldTakesNoMoreCharactersThanItsWidth) {
   down(18).press({"Enter"});
   type("123");
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_TRUE(shows("Enter the CW-speed (in wpm): 12 "));
 }
 
@@ -274,9 +278,9 @@ struct DefaultStartCase {
 class DefaultStartTest : public GlobalOptionsEditorTest, public ::testing::WithParamInterface<DefaultStartCase> {};
 
 TEST_P(DefaultStartTest, PrefilledTextOfADefaultRow) {
-  global_options_buffer = all_default_program_options();
+  editors_state.global_options_buffer = all_default_program_options();
   down(GetParam().row).press({"Enter"});
-  EXPECT_EQ(edit(1, "CT.TGM"), -1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), std::nullopt);
   EXPECT_TRUE(shows(GetParam().prompt_and_field)) << screen_dump(terminal.shown());
 }
 
@@ -290,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, DefaultStartTest,
 
 TEST_F(GlobalOptionsEditorTest, ThePrefilledNumberShowsInTheEditColour) {
   down(17).press({"Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_TRUE(shows("Enter the delay (in ms): 210"));
   EXPECT_EQ(shown_attribute(terminal, 52, 13), 0x4F);
 }
@@ -307,17 +311,17 @@ bool highlighted(const ScriptedTerminal& terminal, int column, int row) {
 }
 
 TEST_F(GlobalOptionsEditorTest, CqTestOnGoesOffAtOnceKeepingTheParts) {
-  global_options_buffer.cq_test_parts = 0x9;
+  editors_state.global_options_buffer.cq_test_parts = 0x9;
   down(11).press({"Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(working().detect_cq_test, 0);
   EXPECT_EQ(working().cq_test_parts, 0x9);
   EXPECT_EQ(line(11).substr(0, 27), "\"CQ TEST\"-detection = OFF  ");
 }
 
 TEST_F(GlobalOptionsEditorTest, CqTestFromOffOffersTheKeptParts) {
-  global_options_buffer.detect_cq_test = 0;
-  global_options_buffer.cq_test_parts = 0x9;  // start "CQ TEST", end "<space> K"
+  editors_state.global_options_buffer.detect_cq_test = 0;
+  editors_state.global_options_buffer.cq_test_parts = 0x9;  // start "CQ TEST", end "<space> K"
   down(11).press({"Enter"}).then([&] {
     EXPECT_TRUE(shows("The start of your CQ:  \"TEST\"  \"CQ TEST\"  \"CQ <space> TEST\""));
     EXPECT_FALSE(highlighted(terminal, START_COLUMN, START_ROW));
@@ -326,16 +330,16 @@ TEST_F(GlobalOptionsEditorTest, CqTestFromOffOffersTheKeptParts) {
     EXPECT_FALSE(highlighted(terminal, START_COLUMN + 17, START_ROW));
   });
   press({"Right", "Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_TRUE(shows("The end of your CQ:  \"TEST\"  \"K\"  \"<space> K\""));
   EXPECT_TRUE(highlighted(terminal, END_COLUMN + 13, END_ROW));
   EXPECT_TRUE(highlighted(terminal, START_COLUMN + 19, START_ROW)) << "the chosen start stays marked";
 }
 
 TEST_F(GlobalOptionsEditorTest, CqTestStoresStartAndEnd) {
-  global_options_buffer.detect_cq_test = 0;
+  editors_state.global_options_buffer.detect_cq_test = 0;
   down(11).press({"Enter", "End", "Enter", "Home", "Right", "Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(working().detect_cq_test, 1);
   EXPECT_EQ(working().cq_test_parts, 1 * 4 + 2);
   EXPECT_EQ(line(11).substr(0, 48), "\"CQ TEST\"-detection = ON, CQ <space> TEST ... K ");
@@ -343,21 +347,21 @@ TEST_F(GlobalOptionsEditorTest, CqTestStoresStartAndEnd) {
 }
 
 TEST_F(GlobalOptionsEditorTest, CqTestPartThreeOffersTheFirstWords) {
-  global_options_buffer.detect_cq_test = 0;
-  global_options_buffer.cq_test_parts = 0xF;
+  editors_state.global_options_buffer.detect_cq_test = 0;
+  editors_state.global_options_buffer.cq_test_parts = 0xF;
   down(11).press({"Enter"}).then([&] { EXPECT_TRUE(highlighted(terminal, START_COLUMN, START_ROW)); });
   press({"Down"}).then([&] { EXPECT_TRUE(highlighted(terminal, END_COLUMN, END_ROW)); });
   press({"Down"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(working().detect_cq_test, 1);
   EXPECT_EQ(working().cq_test_parts, 0);
 }
 
 TEST_F(GlobalOptionsEditorTest, EscInEitherCqRowChangesNothing) {
-  global_options_buffer.detect_cq_test = 0;
-  global_options_buffer.cq_test_parts = 0x6;
+  editors_state.global_options_buffer.detect_cq_test = 0;
+  editors_state.global_options_buffer.cq_test_parts = 0x6;
   down(11).press({"Enter", "Esc", "Enter", "Right", "Enter", "Esc"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(working().detect_cq_test, 0);
   EXPECT_EQ(working().cq_test_parts, 0x6);
   EXPECT_FALSE(shows("The end of your CQ"));
@@ -386,7 +390,7 @@ TEST_F(GlobalOptionsEditorTest, NoneKeepsNumberPinAndPolarityForTheNextChoice) {
     EXPECT_TRUE(entry_highlighted(terminal, 0));
   });
   press({"Down", "Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(bytes_at(working(), 0x012, 6), std::string("\x01\0\x01\0\x06\x01", 6));
   EXPECT_EQ(line(2).substr(0, 48), "Keyer connection = LPT2, ACK-pin (no. 10) (1=ON)");
 }
@@ -397,7 +401,7 @@ TEST_F(GlobalOptionsEditorTest, ComPortAfterAnLptPinOffersCts) {
     EXPECT_TRUE(shows("DCD-pin (no. 8)"));
   });
   press({"Down", "Enter", "Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(bytes_at(working(), 0x012, 6), std::string("\x02\0\x01\0\x05\0", 6));
   EXPECT_EQ(line(2).substr(0, 47), "Keyer connection = COM2, DSR-pin (no. 6) (0=ON)");
 }
@@ -410,18 +414,18 @@ TEST_F(GlobalOptionsEditorTest, EscInAnyConnectionBoxKeepsTheConnection) {
     for (std::string_view key : keys) press({key});
   }
   press({"Down", "Enter"});
-  EXPECT_EQ(edit(), -1);
+  EXPECT_EQ(edit(), std::nullopt);
   EXPECT_EQ(working().keyer_connection.port_kind, 1);
   EXPECT_EQ(bytes_at(working(), 0x012, 6), bytes_at(DEFAULT_GLOBAL_OPTIONS, 0x012, 6));
   EXPECT_TRUE(entry_highlighted(terminal, 0)) << "the disable line is not connected: NONE";
 }
 
 TEST_F(GlobalOptionsEditorTest, DefaultConnectionOffersNoneAndAStrangePolarityTheFirstEntry) {
-  global_options_buffer = all_default_program_options();
+  editors_state.global_options_buffer = all_default_program_options();
   down(3).press({"Enter"}).then([&] { EXPECT_TRUE(entry_highlighted(terminal, 0)); });
   press({"Down", "Enter"}).then([&] { EXPECT_TRUE(entry_highlighted(terminal, 1)) << "pin 0xFF: SLCT"; });
   press({"Enter"});
-  EXPECT_EQ(edit(1, "CT.TGM"), -1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), std::nullopt);
   EXPECT_TRUE(entry_highlighted(terminal, 0)) << "polarity 0xFF";
   EXPECT_FALSE(entry_highlighted(terminal, 1));
 }
@@ -432,7 +436,7 @@ TEST_F(GlobalOptionsEditorTest, AResetConnectionOffersThePinItHadBefore) {
     EXPECT_TRUE(entry_highlighted(terminal, 0)) << "DEFAULT: NONE";
   });
   press({"Down", "Enter"});
-  EXPECT_EQ(edit(1, "CT.TGM"), -1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), std::nullopt);
   EXPECT_TRUE(entry_highlighted(terminal, 3)) << "ACK, kept through the reset";
 }
 
@@ -449,7 +453,7 @@ class ResetTest : public GlobalOptionsEditorTest, public ::testing::WithParamInt
 TEST_P(ResetTest, SpaceWritesTheMarker) {
   const ResetCase& c = GetParam();
   down(c.row).press({"Space"});
-  EXPECT_EQ(edit(1, "CT.TGM"), -1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), std::nullopt);
   EXPECT_EQ(bytes_at(working(), c.offset, c.marker.size()), c.marker);
   GlobalOptions others = working();
   for (std::size_t i = 0; i < c.marker.size(); ++i) {
@@ -478,27 +482,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GlobalOptionsEditorTest, SpaceDoesNothingInGlobalMode) {
   press({"Space", "Down", "Space", "Esc"});
-  EXPECT_EQ(edit(), 0);
-  EXPECT_FALSE(images_differ(global_options_buffer, DEFAULT_GLOBAL_OPTIONS));
+  EXPECT_EQ(edit(), false);
+  EXPECT_FALSE(images_differ(editors_state.global_options_buffer, DEFAULT_GLOBAL_OPTIONS));
   EXPECT_FALSE(was_shown("Confirm"));
 }
 
 TEST_F(GlobalOptionsEditorTest, LeavingUnchangedAsksNothing) {
   press({"Esc"});
-  EXPECT_EQ(edit(), 0);
+  EXPECT_EQ(edit(), false);
   EXPECT_FALSE(was_shown("Save changes"));
 }
 
 TEST_F(GlobalOptionsEditorTest, AValueChangedBackAsksNothing) {
   press({"Enter", "Enter", "Esc"});
-  EXPECT_EQ(edit(), 0);
+  EXPECT_EQ(edit(), false);
   EXPECT_FALSE(was_shown("Save changes"));
 }
 
 struct LeaveCase {
   const char* name;
   std::string_view answer;
-  int result;
+  bool save;
 };
 
 class LeaveTest : public GlobalOptionsEditorTest, public ::testing::WithParamInterface<LeaveCase> {};
@@ -509,13 +513,13 @@ TEST_P(LeaveTest, TheSaveQuestionDecides) {
     EXPECT_TRUE(shows("Save changes in file USERCFG.TGM? [Y/n]"));
   });
   press({GetParam().answer});
-  EXPECT_EQ(edit(), GetParam().result);
-  EXPECT_EQ(global_options_buffer.monitor_type, 0) << "the buffer holds the edits after an answer";
+  EXPECT_EQ(edit(), GetParam().save);
+  EXPECT_EQ(editors_state.global_options_buffer.monitor_type, 0) << "the buffer holds the edits after an answer";
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LeaveTest,
-                         ::testing::Values(LeaveCase{"yes", "y", 1}, LeaveCase{"enter_means_yes", "Enter", 1},
-                                           LeaveCase{"no", "N", 0}, LeaveCase{"small_no", "n", 0}),
+                         ::testing::Values(LeaveCase{"yes", "y", true}, LeaveCase{"enter_means_yes", "Enter", true},
+                                           LeaveCase{"no", "N", false}, LeaveCase{"small_no", "n", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GlobalOptionsEditorTest, EscAtTheQuestionGoesBackToTheList) {
@@ -523,33 +527,33 @@ TEST_F(GlobalOptionsEditorTest, EscAtTheQuestionGoesBackToTheList) {
     EXPECT_FALSE(shows("Save changes"));
     EXPECT_EQ(working().detect_599, 0) << "the change is kept";
     EXPECT_EQ(attribute_at(19, LIST_ROW + 8), 0x4F) << "the bar where it was";
-    EXPECT_FALSE(images_differ(global_options_buffer, DEFAULT_GLOBAL_OPTIONS));
+    EXPECT_FALSE(images_differ(editors_state.global_options_buffer, DEFAULT_GLOBAL_OPTIONS));
   });
   press({"Esc", "y"});
-  EXPECT_EQ(edit(), 1);
+  EXPECT_EQ(edit(), true);
 }
 
 TEST_F(GlobalOptionsEditorTest, ProgramSpecificModeAlwaysHandsTheOptionsBack) {
-  global_options_buffer = all_default_program_options();
+  editors_state.global_options_buffer = all_default_program_options();
   press({"Esc"});
-  EXPECT_EQ(edit(1, "CT.TGM"), 1);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), true);
   EXPECT_FALSE(was_shown("Save changes"));
   press({"Enter", "Esc"});
-  EXPECT_EQ(edit(1, "CT.TGM"), 1);
-  EXPECT_EQ(global_options_buffer.monitor_type, 0);
+  EXPECT_EQ(edit(OptionsMode::PROGRAM_SPECIFIC, "CT.TGM"), true);
+  EXPECT_EQ(editors_state.global_options_buffer.monitor_type, 0);
 }
 
 // After a failed save the buffer holds the edits; leaving compares them
 // with what the file still holds.
 TEST_F(GlobalOptionsEditorTest, AResumedEditAsksAboutTheEditsThatWereNotSaved) {
-  global_options_buffer.monitor_type = 0;
-  int result = -1;
+  editors_state.global_options_buffer.monitor_type = 0;
+  std::optional<bool> result;
   press({"Esc", "y"});
   run([&] { result = resume_global_options(DEFAULT_GLOBAL_OPTIONS); });
-  EXPECT_EQ(result, 1);
+  EXPECT_EQ(result, true);
   EXPECT_TRUE(was_shown("Monitor type = MONO"));
   EXPECT_TRUE(was_shown("Save changes in file USERCFG.TGM? [Y/n]"));
-  EXPECT_EQ(global_options_buffer.monitor_type, 0);
+  EXPECT_EQ(editors_state.global_options_buffer.monitor_type, 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "editors/global_options/option_lines.h"
+#include "editors/global_options/option_list.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +12,15 @@
 
 #include "config/contest_program.h"
 #include "config/record_image.h"
-#include "editors/global_options/global_options_state.h"
+#include "editors/editors_state.h"
+#include "tui/tui_state.h"
 
 namespace keytune {
 namespace {
 
 std::string line_of(const GlobalOptions& options, int row, bool program_specific) {
   char line[MENU_ITEM_LENGTH];
-  global_option_line(options, row, program_specific, line);
+  global_option_line(options, row, program_specific ? OptionsMode::PROGRAM_SPECIFIC : OptionsMode::GLOBAL, line);
   return line;
 }
 
@@ -195,7 +196,7 @@ TEST(GlobalOptionLinesTest, RowsOutsideTheListGiveAnEmptyLine) {
   for (const int row : {-1, GLOBAL_OPTION_ROWS, 64}) {
     char line[MENU_ITEM_LENGTH];
     std::memset(line, 'x', sizeof line);
-    global_option_line(DEFAULT_GLOBAL_OPTIONS, row, false, line);
+    global_option_line(DEFAULT_GLOBAL_OPTIONS, row, OptionsMode::GLOBAL, line);
     EXPECT_EQ(std::string(line), "") << "row " << row;
   }
 }
@@ -237,51 +238,54 @@ TEST(DescribeConnectionTest, ReadsStrayValuesWithoutLeavingItsTables) {
       {2, 0xFFFF, 0xFF, 0xFF, "COM65536, unknown pin (code 255) (1=ON)"},
   };
   for (const ConnectionCase& each : CASES) {
-    const char* text = describe_connection(each.port_kind, each.port_number, each.pin, each.polarity);
-    EXPECT_EQ(std::string(text), each.text);
-    EXPECT_LT(std::strlen(text), static_cast<std::size_t>(CONNECTION_TEXT_SIZE));
+    const std::string text = describe_connection(each.port_kind, each.port_number, each.pin, each.polarity);
+    EXPECT_EQ(text, each.text);
+    EXPECT_LT(text.size(), static_cast<std::size_t>(CONNECTION_TEXT_SIZE));
   }
 }
 
-TEST(DescribeConnectionTest, TheNextCallOverwritesTheText) {
-  const char* first = describe_connection(1, 0, 6, 0);
-  const char* second = describe_connection(0, 0, 0, 0);
-  EXPECT_EQ(first, second);
-  EXPECT_EQ(std::string(first), "NOT CONNECTED");
+TEST(DescribeConnectionTest, EachTextIsAValueOfItsOwn) {
+  const std::string first = describe_connection(1, 0, 6, 0);
+  const std::string second = describe_connection(0, 0, 0, 0);
+  EXPECT_EQ(first, "LPT1, ACK-pin (no. 10) (0=ON)");
+  EXPECT_EQ(second, "NOT CONNECTED");
 }
 
 class FormatGlobalOptionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (std::size_t i = 0; i < menu_items.size(); ++i) set_field_text(menu_items[i], "untouched");
-    global_options_editor.working_copy = DEFAULT_CONTEST_PROGRAM.program_options;
+    for (std::size_t i = 0; i < tui_state.menu_items.size(); ++i) set_field_text(tui_state.menu_items[i], "untouched");
+    editors_state.global_options_editor.working_copy = DEFAULT_CONTEST_PROGRAM.program_options;
   }
 };
 
 TEST_F(FormatGlobalOptionsTest, AllRowsFillTheFirstTwentyLines) {
-  format_global_options(-1, 1);
+  format_global_options(-1, OptionsMode::PROGRAM_SPECIFIC);
   for (int row = 0; row < GLOBAL_OPTION_ROWS; ++row) {
-    EXPECT_EQ(std::string(menu_items[row]), line_of(global_options_editor.working_copy, row, true)) << "row " << row;
+    EXPECT_EQ(std::string(tui_state.menu_items[row]),
+              line_of(editors_state.global_options_editor.working_copy, row, true))
+        << "row " << row;
   }
-  EXPECT_EQ(std::string(menu_items[GLOBAL_OPTION_ROWS]), "untouched");
+  EXPECT_EQ(std::string(tui_state.menu_items[GLOBAL_OPTION_ROWS]), "untouched");
 }
 
 TEST_F(FormatGlobalOptionsTest, OneRowRebuildsThatLineOnly) {
-  global_options_editor.working_copy.default_cw_speed = 35;
-  format_global_options(18, 2);
-  EXPECT_EQ(std::string(menu_items[18]), "Default CW-speed = 35 wpm");
-  format_global_options(0, 0);
-  EXPECT_EQ(std::string(menu_items[0]), "Monitor type = COLOR");
+  editors_state.global_options_editor.working_copy.default_cw_speed = 35;
+  format_global_options(18, OptionsMode::PROGRAM_SPECIFIC);
+  EXPECT_EQ(std::string(tui_state.menu_items[18]), "Default CW-speed = 35 wpm");
+  format_global_options(0, OptionsMode::GLOBAL);
+  EXPECT_EQ(std::string(tui_state.menu_items[0]), "Monitor type = COLOR");
   for (int row = 1; row < MENU_ITEM_COUNT; ++row) {
     if (row != 18) {
-      EXPECT_EQ(std::string(menu_items[row]), "untouched") << "row " << row;
+      EXPECT_EQ(std::string(tui_state.menu_items[row]), "untouched") << "row " << row;
     }
   }
 }
 
 TEST_F(FormatGlobalOptionsTest, OtherRowsChangeNothing) {
-  for (const int row : {-2, GLOBAL_OPTION_ROWS, 63, 256}) format_global_options(row, 0);
-  for (std::size_t i = 0; i < menu_items.size(); ++i) EXPECT_EQ(std::string(menu_items[i]), "untouched");
+  for (const int row : {-2, GLOBAL_OPTION_ROWS, 63, 256}) format_global_options(row, OptionsMode::GLOBAL);
+  for (std::size_t i = 0; i < tui_state.menu_items.size(); ++i)
+    EXPECT_EQ(std::string(tui_state.menu_items[i]), "untouched");
 }
 
 // Whatever USERCFG.TGM holds, every line ends within its 80 bytes and fits
@@ -298,11 +302,11 @@ TEST(GlobalOptionLinesTest, RandomRecordsGiveLinesWithinSixtyColumns) {
     if (sometimes(random)) options.keyer_connection.port_kind = static_cast<std::int16_t>(byte(random) % 4 - 1);
     if (sometimes(random)) options.disable_connection.pin = static_cast<std::uint8_t>(byte(random) % 10);
     if (sometimes(random)) options.callsign[0] = '\0';
-    for (const bool program_specific : {false, true}) {
+    for (const OptionsMode mode : {OptionsMode::GLOBAL, OptionsMode::PROGRAM_SPECIFIC}) {
       for (int row = 0; row < GLOBAL_OPTION_ROWS; ++row) {
         char line[MENU_ITEM_LENGTH];
         std::memset(line, 'x', sizeof line);
-        global_option_line(options, row, program_specific, line);
+        global_option_line(options, row, mode, line);
         const void* end = std::memchr(line, '\0', sizeof line);
         ASSERT_NE(end, nullptr) << "record " << record << " row " << row;
         ASSERT_LE(std::strlen(line), 60u) << line;

@@ -3,8 +3,8 @@
 // every option of a ContestProgramConfig, and the entry into its
 // program-specific global options.
 #include "config/contest_program.h"
+#include "config/global_option_lines.h"
 #include "keys/key_names.h"
-#include "tui/menu.h"
 
 namespace keytune {
 
@@ -15,17 +15,13 @@ inline constexpr int CONTEST_OPTION_ITEMS = 21;
 inline constexpr int WHOLE_CONTEST_LINE_LENGTH = 19 + 15 * static_cast<int>(LONGEST_KEY_NAME) + 14 * 2 + 1;
 
 // Builds the line of one item (0..20) into line; any other item gives an
-// empty line. A line may run past the 60 columns that the menu shows, by
+// empty line. A line may run past the 60 columns that the list shows, by
 // at most one key name and its separator; it never takes more than 78
 // characters.
-void contest_option_line(const ContestProgramConfig& program, int item, char (&line)[MENU_ITEM_LENGTH]);
+void contest_option_line(const ContestProgramConfig& program, int item, char (&line)[OPTION_LINE_SIZE]);
 
 // The same line with every key of its key list, for output that is not cut
 // at the menu's columns.
 void whole_contest_option_line(const ContestProgramConfig& program, int item, char (&line)[WHOLE_CONTEST_LINE_LENGTH]);
-
-// Rebuilds menu_items from the editor's working copy: every item for -1,
-// one item for 0..20, nothing for any other item.
-void format_contest_options(int item);
 
 }  // namespace keytune

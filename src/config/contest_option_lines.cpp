@@ -1,23 +1,22 @@
-#include "editors/contest_program/option_lines.h"
+#include "config/contest_option_lines.h"
 
 #include <cstddef>
 #include <span>
 #include <string_view>
 
+#include "config/line_text.h"
 #include "config/record_image.h"
-#include "editors/contest_program/contest_program_state.h"
-#include "editors/line_text.h"
 #include "keys/key_names.h"
 
 namespace keytune {
 namespace {
 
-// For the menu, a key list stops after the name that takes its line past
-// the columns the menu shows; the rest would not be seen.
+// For the list, a key list stops after the name that takes its line past
+// the columns the list shows; the rest would not be seen.
 constexpr std::size_t MENU_KEY_LIST_STOP = 60;
 constexpr std::size_t NO_KEY_LIST_STOP = WHOLE_CONTEST_LINE_LENGTH;
 // A stopped list runs past the menu's columns by one name and ", " at most.
-static_assert(MENU_KEY_LIST_STOP + LONGEST_KEY_NAME + 2 < MENU_ITEM_LENGTH);
+static_assert(MENU_KEY_LIST_STOP + LONGEST_KEY_NAME + 2 < OPTION_LINE_SIZE);
 
 // A line, and where its key lists stop.
 struct Line : LineText<WHOLE_CONTEST_LINE_LENGTH> {
@@ -127,25 +126,16 @@ void build_line(const ContestProgramConfig& program, int item, Line& text) {
 
 }  // namespace
 
-void contest_option_line(const ContestProgramConfig& program, int item, char (&line)[MENU_ITEM_LENGTH]) {
+void contest_option_line(const ContestProgramConfig& program, int item, char (&line)[OPTION_LINE_SIZE]) {
   char whole[WHOLE_CONTEST_LINE_LENGTH];
   Line text(whole, MENU_KEY_LIST_STOP);
   build_line(program, item, text);
-  LineText<MENU_ITEM_LENGTH>(line).append(whole);
+  LineText<OPTION_LINE_SIZE>(line).append(whole);
 }
 
 void whole_contest_option_line(const ContestProgramConfig& program, int item, char (&line)[WHOLE_CONTEST_LINE_LENGTH]) {
   Line text(line, NO_KEY_LIST_STOP);
   build_line(program, item, text);
-}
-
-void format_contest_options(int item) {
-  const ContestProgramConfig& program = contest_program_editor.working_copy;
-  if (item == -1) {
-    for (int each = 0; each < CONTEST_OPTION_ITEMS; ++each) contest_option_line(program, each, menu_items[each]);
-  } else if (item >= 0 && item < CONTEST_OPTION_ITEMS) {
-    contest_option_line(program, item, menu_items[item]);
-  }
 }
 
 }  // namespace keytune

@@ -1,51 +1,52 @@
-#include "editors/global_options/option_lines.h"
+#include "config/global_option_lines.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "config/init_delay.h"
+#include "config/line_text.h"
+#include "config/option_values.h"
 #include "config/record_image.h"
-#include "editors/global_options/global_options_state.h"
-#include "editors/line_text.h"
 #include "keys/key_names.h"
 
 namespace keytune {
 namespace {
 
-using Line = LineText<MENU_ITEM_LENGTH>;
+using Line = LineText<OPTION_LINE_SIZE>;
 
 // Pin texts by pin code from FIRST_PIN on; the serial port has no pin 3.
-constexpr int FIRST_PIN = 3;
-constexpr std::string_view LPT_PINS[] = {"ERROR-pin (no. 15)", "SLCT-pin (no. 13)", "PAPER-pin (no. 12)",
-                                         "ACK-pin (no. 10)", "BUSY-pin (no. 11)"};
-constexpr std::string_view COM_PINS[] = {"", "CTS-pin (no. 5)", "DSR-pin (no. 6)", "RI-pin (no. 22)",
-                                         "DCD-pin (no. 8)"};
+constexpr int FIRST_PIN = LPT_PINS.lowest;
+static_assert(COM_PINS.lowest == FIRST_PIN + 1);
+constexpr std::string_view LPT_PIN_TEXTS[] = {"ERROR-pin (no. 15)", "SLCT-pin (no. 13)", "PAPER-pin (no. 12)",
+                                              "ACK-pin (no. 10)", "BUSY-pin (no. 11)"};
+constexpr std::string_view COM_PIN_TEXTS[] = {"", "CTS-pin (no. 5)", "DSR-pin (no. 6)", "RI-pin (no. 22)",
+                                              "DCD-pin (no. 8)"};
 constexpr std::string_view UNKNOWN_PIN_START = "unknown pin (code ";
 constexpr std::string_view UNKNOWN_PIN_END = ")";
 
 constexpr std::string_view LONGEST_PORT = "LPT65536, ";
 constexpr std::string_view LONGEST_POLARITY = " (0=ON)";
 constexpr std::size_t LONGEST_PIN =
-    std::max({std::ranges::max(LPT_PINS, {}, &std::string_view::size).size(),
-              std::ranges::max(COM_PINS, {}, &std::string_view::size).size(),
+    std::max({std::ranges::max(LPT_PIN_TEXTS, {}, &std::string_view::size).size(),
+              std::ranges::max(COM_PIN_TEXTS, {}, &std::string_view::size).size(),
               UNKNOWN_PIN_START.size() + std::string_view("255").size() + UNKNOWN_PIN_END.size()});
 static_assert(CONNECTION_TEXT_SIZE == LONGEST_PORT.size() + LONGEST_PIN + LONGEST_POLARITY.size() + 1);
 
 constexpr std::string_view CQ_STARTS[] = {"TEST", "CQ TEST", "CQ <space> TEST", ""};
 constexpr std::string_view CQ_ENDS[] = {"TEST", "K", "<space> K", ""};
-constexpr int CQ_PARTS_SHOWN = 1;  // the detection value that shows the parts
 
 template <std::size_t Size>
 void append_connection(LineText<Size>& text, std::int16_t port_kind, std::uint16_t port_number, std::uint8_t pin,
                        std::uint8_t polarity) {
-  if (port_kind == 0) {
+  if (port_kind == PORT_NOT_CONNECTED) {
     text.append("NOT CONNECTED");
     return;
   }
-  const bool printer_port = port_kind == 1;
+  const bool printer_port = port_kind == PORT_LPT;
   text.append(printer_port ? "LPT" : "COM").append_number(port_number + 1L).append(", ");
   const int index = pin - FIRST_PIN;
-  const auto& pins = printer_port ? LPT_PINS : COM_PINS;
+  const auto& pins = printer_port ? LPT_PIN_TEXTS : COM_PIN_TEXTS;
   if (index >= 0 && index < static_cast<int>(std::size(pins)) && !pins[index].empty()) {
     text.append(pins[index]);
   } else {
@@ -75,7 +76,7 @@ void append_cq_detection(Line& line, const GlobalOptions& options) {
   line.append(on_off(options.detect_cq_test));
   if (options.detect_cq_test != CQ_PARTS_SHOWN) return;
   const std::uint16_t parts = options.cq_test_parts;
-  line.append(", ").append(CQ_STARTS[parts & 3]).append(" ... ").append(CQ_ENDS[(parts >> 2) & 3]);
+  line.append(", ").append(CQ_STARTS[cq_start(parts)]).append(" ... ").append(CQ_ENDS[cq_end(parts)]);
 }
 
 // One row of the list: its label, whether the field holds its DEFAULT
@@ -134,20 +135,20 @@ constexpr OptionLine OPTION_LINES[GLOBAL_OPTION_ROWS] = {
      [](Line& line, const GlobalOptions&) { line.append("  *** C H A N G E D ***"); }},
 };
 
-char connection_text[CONNECTION_TEXT_SIZE];
-
 }  // namespace
 
-const char* describe_connection(std::int16_t port_kind, std::uint16_t port_number, std::uint8_t pin,
+std::string describe_connection(std::int16_t port_kind, std::uint16_t port_number, std::uint8_t pin,
                                 std::uint8_t polarity) {
-  LineText text(connection_text);
-  append_connection(text, port_kind, port_number, pin, polarity);
-  return connection_text;
+  char text[CONNECTION_TEXT_SIZE];
+  LineText line(text);
+  append_connection(line, port_kind, port_number, pin, polarity);
+  return text;
 }
 
-void global_option_line(const GlobalOptions& options, int row, bool program_specific, char (&line)[MENU_ITEM_LENGTH]) {
+void global_option_line(const GlobalOptions& options, int row, OptionsMode mode, char (&line)[OPTION_LINE_SIZE]) {
   Line text(line);
   if (row < 0 || row >= GLOBAL_OPTION_ROWS) return;
+  const bool program_specific = mode == OptionsMode::PROGRAM_SPECIFIC;
   const OptionLine& option = OPTION_LINES[row];
   text.append(option.label);
   if (row == CW_SETTINGS_ROW && !program_specific) return;
@@ -156,17 +157,6 @@ void global_option_line(const GlobalOptions& options, int row, bool program_spec
     text.append("DEFAULT");
   } else {
     option.append_value(text, options);
-  }
-}
-
-void format_global_options(int row, int program_specific) {
-  const GlobalOptions& options = global_options_editor.working_copy;
-  if (row == -1) {
-    for (int each = 0; each < GLOBAL_OPTION_ROWS; ++each) {
-      global_option_line(options, each, program_specific != 0, menu_items[each]);
-    }
-  } else if (row >= 0 && row < GLOBAL_OPTION_ROWS) {
-    global_option_line(options, row, program_specific != 0, menu_items[row]);
   }
 }
 
