@@ -3,8 +3,7 @@
 // locked for as long as it exists, so that another KEYTUNE can tell a file
 // being written from one that a killed run left behind, and its name is
 // noted where a signal handler can remove it.
-#include <signal.h>
-
+#include <csignal>
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -19,7 +19,7 @@ namespace {
 
 // An export is a few kilobytes. Anything much larger is no export, and
 // reading it whole (a device, an endless pipe) could fill the memory.
-constexpr std::size_t LARGEST_INPUT = 1024 * 1024;
+constexpr std::size_t LARGEST_INPUT = std::size_t{1024} * 1024;
 
 struct InputText {
   enum class Status { read, unreadable, too_large } status;

@@ -1,7 +1,6 @@
 // tgmtool: the option files of Tonegram from the shell, beside KEYTUNE.
-#include <signal.h>
-
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
