@@ -1,7 +1,10 @@
 #include "app/main_menu.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "config/file_store.h"
+#include "config/record_image.h"
 #include "editors/contest_program/selection_list.h"
 #include "editors/editors_state.h"
 #include "editors/global_options/global_options_editor.h"
@@ -22,14 +25,22 @@ constexpr int GLOBAL_OPTIONS_ITEM = 0;
 constexpr std::uint16_t BAR_WIDTH = 35;
 
 // Loads, edits and saves USERCFG.TGM; false when it cannot be read, which
-// ends the program. A save that fails goes back into the editor with the
-// edits, so that they can be saved again or dropped.
+// ends the program. A save that fails, or that the user stops because
+// another program changed the file meanwhile, goes back into the editor with
+// the edits, so that they can be saved again or dropped.
 bool configure_global_options() {
   GlobalOptions& buffer = editors_state.global_options_buffer;
   if (!load_global_options(buffer)) return false;
+  const std::optional<FileStamp> stamp = file_stamp(GLOBAL_OPTIONS_FILE);
   const GlobalOptions saved = buffer;
   bool save = edit_global_options(OptionsMode::GLOBAL, {});
-  while (save && !save_global_options(buffer)) save = resume_global_options(saved);
+  while (save) {
+    const bool written = (!changed_since_read(GLOBAL_OPTIONS_FILE, stamp, image_bytes(saved)) ||
+                          overwrite_changed_file(GLOBAL_OPTIONS_FILE)) &&
+                         save_global_options(buffer);
+    if (written) break;
+    save = resume_global_options(saved);
+  }
   return true;
 }
 

@@ -48,6 +48,13 @@ constexpr bool is_key_sequence_ref(std::uint16_t value) {
   return value >= KEY_SEQ_REF && value < KEY_SEQ_REF + KEY_SEQUENCE_COUNT;
 }
 
+// The user-defined characters: those up to the first code 0, at most all 16.
+constexpr int user_cw_char_count(const CwSettings& settings) {
+  int count = 0;
+  while (count < USER_CW_CHAR_COUNT && settings.user_cw_chars[count].code != 0) ++count;
+  return count;
+}
+
 constexpr bool in_cw_table(MorseCode code) { return code >= FIRST_TABLE_CODE; }
 constexpr int cw_table_index(MorseCode code) { return code - FIRST_TABLE_CODE; }
 constexpr MorseCode cw_table_code(int index) { return static_cast<MorseCode>(FIRST_TABLE_CODE + index); }

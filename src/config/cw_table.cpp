@@ -53,6 +53,22 @@ const std::array<std::uint8_t, 74> CLEARED_CW_CODES = CLEARED;
 
 bool is_normal_cw_code(MorseCode code) { return contains(NORMAL, code); }
 
+bool is_key_sequence_referred_to(const CwSettings& settings, int n) {
+  const auto reference = static_cast<std::uint16_t>(KEY_SEQ_REF + n);
+  for (const MorseCode code : NORMAL) {
+    if (settings.cw_table[cw_table_index(code)] == reference) return true;
+  }
+  for (int k = 0; k < user_cw_char_count(settings); ++k) {
+    if (settings.user_cw_chars[k].key == reference) return true;
+  }
+  return false;
+}
+
+void free_key_sequence_if_unreferred(CwSettings& settings, int n) {
+  if (n < 0 || n >= KEY_SEQUENCE_COUNT || is_key_sequence_referred_to(settings, n)) return;
+  for (le_u16& key : settings.key_sequences[n]) key = KEY_NONE;
+}
+
 void normalise_cw_table(CwSettings& settings) {
   for (const std::uint8_t index : CLEARED) settings.cw_table[index] = 0;
   settings.cw_table[SIX_DOTS_INDEX] = CW_ERROR_BUNCH_OF_DITS;

@@ -36,6 +36,15 @@ inline constexpr int DOTS_DASH_DOT_INDEX = 66;  // ...-.
 
 bool is_normal_cw_code(MorseCode code);
 
+// Whether a normal character or a user-defined one refers to key sequence
+// n: the entries that a save keeps, the others being cleared by the
+// preparation below.
+bool is_key_sequence_referred_to(const CwSettings& settings, int n);
+
+// Frees key sequence n (all its keys 0) once no entry refers to it, so that
+// a sequence nothing can reach does not count as in use.
+void free_key_sequence_if_unreferred(CwSettings& settings, int n);
+
 // Clears the table entries of deleted user characters, sets the two error
 // markers and enters the user-defined characters of up to six elements.
 void normalise_cw_table(CwSettings& settings);

@@ -1,6 +1,8 @@
 #include "editors/record_files.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "config/file_store.h"
 #include "tui/message_box.h"
@@ -43,6 +45,21 @@ bool load_contest_program(std::string_view file_name, ContestProgramConfig& dest
       return false;
   }
   return false;
+}
+
+bool changed_since_read(std::string_view file_name, const std::optional<FileStamp>& stamp,
+                        std::span<const std::byte> record_as_read) {
+  const std::optional<FileStamp> now = file_stamp(file_name);
+  if (!now || now != stamp) return true;
+  std::vector<std::byte> record(record_as_read.size());
+  if (read_file_prefix(file_name, record) != ReadResult::read) return true;
+  return !std::ranges::equal(record, record_as_read);
+}
+
+bool overwrite_changed_file(std::string_view file_name) {
+  return confirm_box(DefaultAnswer::NO, EscKey::CANCELS, "Confirm",
+                     "File " + std::string(file_name) + " was changed by another program! Overwrite? [y/N] ") ==
+         Answer::YES;
 }
 
 bool save_global_options(GlobalOptions& record) { return saved(write_global_options(record), GLOBAL_OPTIONS_FILE); }

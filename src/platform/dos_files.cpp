@@ -324,6 +324,14 @@ bool file_exists(std::string_view name) {
   return lstat(host_name(name).c_str(), &status) == 0;
 }
 
+std::optional<FileStamp> file_stamp(std::string_view name) {
+  if (!is_plain_name(name)) return std::nullopt;
+  struct stat status {};
+  if (stat(host_name(name).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileStamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                   static_cast<std::uint64_t>(status.st_size)};
+}
+
 bool is_dos_file_name(std::string_view name) { return is_dos_name(name); }
 
 bool same_ignoring_case(std::string_view a, std::string_view b) {

@@ -3,6 +3,7 @@
 // emulator maps a host folder: names are looked up without regard to case,
 // and the directory search shows only files that DOS could have named.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -73,6 +74,20 @@ WriteResult replace_file(std::string_view name, std::span<const std::byte> conte
 // Whether the directory holds an entry of this name, of any kind, looked
 // up as read_file_prefix looks it up.
 bool file_exists(std::string_view name);
+
+// Which file a name stands for, and how long it is: a file that another
+// program replaced (saved through a new file, as every careful program
+// does) has another stamp, and so does one it wrote longer or shorter.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;  // the file's number on its device
+  std::uint64_t size = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of the regular file the name opens, following a link as a
+// read does; none when there is none.
+std::optional<FileStamp> file_stamp(std::string_view name);
 
 // Whether DOS could have given the name (1-8 characters, a point, 1-3
 // characters, all from the DOS name set): the names the search shows.

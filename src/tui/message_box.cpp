@@ -1,10 +1,12 @@
 #include "tui/message_box.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "platform/keyboard.h"
 #include "platform/sound.h"
+#include "platform/text_memory.h"
 #include "tui/beep.h"
 #include "tui/colour_scheme.h"
 #include "tui/read_key.h"
@@ -17,6 +19,9 @@ namespace {
 
 constexpr unsigned ECHO_PAUSE_MS = 100;
 
+// The widest interior a box may grow to: its frame on the screen's edges.
+constexpr int WIDEST_INTERIOR = SCREEN_COLUMNS - 2;
+
 struct MessageBoxLayout {
   std::int16_t x;
   std::int16_t y;
@@ -24,17 +29,40 @@ struct MessageBoxLayout {
   std::int16_t height;
   const char* title;
   std::uint16_t beeps;
+
+  // The same box, or, where its text needs more columns than it has, one
+  // that wide about the same middle, within the screen.
+  MessageBoxLayout widened_to(int needed) const {
+    if (needed <= width) return *this;
+    MessageBoxLayout wider = *this;
+    wider.width = static_cast<std::int16_t>(std::min(needed, WIDEST_INTERIOR));
+    const int left = x - (wider.width - width + 1) / 2;
+    wider.x = static_cast<std::int16_t>(std::clamp(left, 0, WIDEST_INTERIOR - wider.width));
+    return wider;
+  }
 };
 
 constexpr MessageBoxLayout ERROR_BOX = {15, 10, 48, 3, "ERROR!", 2};
 constexpr MessageBoxLayout WARNING_BOX = {15, 10, 48, 4, "WARNING!", 1};
-constexpr std::int16_t CONFIRM_X = 18;
-constexpr std::int16_t CONFIRM_Y = 10;
-constexpr std::int16_t CONFIRM_WIDTH = 44;
-constexpr std::int16_t CONFIRM_HEIGHT = 3;
+constexpr MessageBoxLayout CONFIRM_BOX = {18, 10, 44, 3, nullptr, 0};
 
-void message_box(const MessageBoxLayout& layout, std::string_view message) {
+// The columns a message needs: its first line starts at column 1, each
+// further one at the window's edge with the blank it starts with.
+int message_columns(std::string_view message) {
+  int needed = 0;
+  int start = 1;
+  for (std::size_t from = 0; from <= message.size();) {
+    const std::size_t end = std::min(message.find('\n', from), message.size());
+    needed = std::max(needed, start + static_cast<int>(end - from));
+    start = 0;
+    from = end + 1;
+  }
+  return needed;
+}
+
+void message_box(const MessageBoxLayout& box, std::string_view message) {
   const std::uint16_t remembered_colour = tui_state.screen.print_colour;
+  const MessageBoxLayout layout = box.widened_to(message_columns(message));
   window_open(layout.x, layout.y, layout.width, layout.height, layout.title, WindowStyle::ERROR);
   // Keys typed before the box appeared (a paste, a key held down) must not
   // answer it unseen.
@@ -54,8 +82,13 @@ void error_box(std::string_view message) { message_box(ERROR_BOX, message); }
 
 void warning_box(std::string_view message) { message_box(WARNING_BOX, message); }
 
+// The answer is echoed one blank after the question; a box widened for a
+// long question keeps a blank after the answer too.
 Answer confirm_box(DefaultAnswer default_answer, EscKey esc, const char* title, std::string_view question) {
-  window_open(CONFIRM_X, CONFIRM_Y, CONFIRM_WIDTH, CONFIRM_HEIGHT, title, WindowStyle::NORMAL);
+  const auto question_columns = static_cast<int>(question.size());
+  MessageBoxLayout layout = CONFIRM_BOX;
+  if (1 + question_columns + 2 > CONFIRM_BOX.width) layout = CONFIRM_BOX.widened_to(1 + question_columns + 3);
+  window_open(layout.x, layout.y, layout.width, layout.height, title, WindowStyle::NORMAL);
   screen_print(1, 0, question);
   // The answer appears one blank after the question.
   screen_print(KEEP, KEEP, "  ");

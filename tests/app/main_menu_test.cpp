@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <ostream>
 #include <set>
 #include <string>
@@ -258,6 +259,34 @@ TEST_F(MainMenuTest, EditsKeptAfterAFailedSaveCanBeDropped) {
   EXPECT_TRUE(frame_shows(terminal.shown_at_key_waits()[7], "Select which options to configure:"));
   EXPECT_EQ(read_file("USERCFG.TGM"), image_string(DEFAULT_GLOBAL_OPTIONS));
   EXPECT_EQ(directory_entries(), (std::set<std::string>{"CT.TGM", "USERCFG.TGM"})) << "no temporary file stays";
+}
+
+// Another program replaces USERCFG.TGM while the editor has it: y to the
+// save asks again before its bytes are lost; N goes back to the editor with
+// the edits, which the user may still save or drop.
+TEST_F(MainMenuTest, AFileChangedByAnotherProgramIsOverwrittenOnlyAfterASecondYes) {
+  tui_state.colour_flag = 1;
+  GlobalOptions others = DEFAULT_GLOBAL_OPTIONS;
+  set_field_text(others.callsign, "OTHER");
+  terminal.press({"Enter", "Enter"});
+  terminal.check([&] {
+    write_file("other.tmp", image_bytes(others));
+    std::filesystem::rename("other.tmp", "USERCFG.TGM");
+  });
+  terminal.press({"Esc", "y"});
+  terminal.check([] {
+    EXPECT_TRUE(frame_shows(text_memory(), "File USERCFG.TGM was changed by another program! Overwrite? [y/N]"));
+  });
+  terminal.press({"n"});
+  terminal.check([] { EXPECT_TRUE(frame_shows(text_memory(), "Monitor type = MONO")) << "back in the editor"; });
+  terminal.press({"Esc", "n"});
+  terminal.check([&] { EXPECT_EQ(read_file("USERCFG.TGM"), image_string(others)); });
+  terminal.press({"Enter", "Enter", "Esc", "y", "Esc"});
+  main_menu();
+  GlobalOptions expected = others;
+  expected.monitor_type = 0;
+  normalise_cw_table(expected.cw_settings);
+  EXPECT_EQ(read_file("USERCFG.TGM"), image_string(expected)) << "read afresh, then saved without a question";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The contest-program files in the real program, in an 80x25 xterm: the
 // list, the editor's save questions and file names, checked on the files.
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "config/contest_program.h"
@@ -48,14 +49,61 @@ class ContestProgramE2eTest : public KeytuneMenuTest {
   std::string file(const std::string& name) const { return read_folder_file(terminal_.directory(), name); }
 };
 
-TEST_F(ContestProgramE2eTest, StaleDefaultCwSettingsAskAndYesWritesTheRecord) {
+// The files of a first run: CT.TGM changed and saved, then opened again and
+// left at once, asks nothing, although USERCFG.TGM was never saved.
+TEST_F(ContestProgramE2eTest, ASecondVisitAfterASaveAsksNothing) {
   terminal_.send(keys::ENTER);
   ASSERT_TRUE(wait_for_text(terminal_, "(stored in CT.TGM):"));
+  for (int i = 0; i < 10; ++i) terminal_.send(keys::DOWN);
+  terminal_.send(keys::ENTER);
+  ASSERT_TRUE(wait_for_text(terminal_, "Test that a contest-program is loaded = NO"));
   press_keys(terminal_, {keys::ESC});
   ASSERT_TRUE(wait_for_text(terminal_, "Save changes in file CT.TGM? [Y/n]"));
   terminal_.send("y");
   ASSERT_TRUE(wait_for_text(terminal_, "Select the contest-program for which to configure:"));
-  EXPECT_EQ(file("CT.TGM"), image_string(saved_default_program()));
+  ContestProgramConfig changed = saved_default_program();
+  changed.test_program_loaded = 0;
+  EXPECT_EQ(file("CT.TGM"), image_string(changed));
+
+  terminal_.send(keys::ENTER);
+  ASSERT_TRUE(wait_for_text(terminal_, "(stored in CT.TGM):"));
+  press_keys(terminal_, {keys::ESC});
+  // A question would stand over the editor and keep the list from showing.
+  ASSERT_TRUE(wait_for_text(terminal_, "Select the contest-program for which to configure:"));
+  EXPECT_EQ(file("CT.TGM"), image_string(changed));
+}
+
+// Another program replaces CT.TGM while KEYTUNE has it open: the yes to
+// saving asks again; N keeps the other program's bytes and the edits in the
+// editor, and a second yes writes the editor's record.
+TEST_F(ContestProgramE2eTest, AFileReplacedByAnotherProgramIsOverwrittenOnlyAfterASecondYes) {
+  terminal_.send(keys::ENTER);
+  ASSERT_TRUE(wait_for_text(terminal_, "(stored in CT.TGM):"));
+  for (int i = 0; i < 10; ++i) terminal_.send(keys::DOWN);
+  terminal_.send(keys::ENTER);
+  ASSERT_TRUE(wait_for_text(terminal_, "Test that a contest-program is loaded = NO"));
+
+  const std::string others(869, 'o');
+  std::ofstream(terminal_.directory() / "other.tmp", std::ios::binary) << others;
+  std::filesystem::rename(terminal_.directory() / "other.tmp", terminal_.directory() / "CT.TGM");
+
+  press_keys(terminal_, {keys::ESC});
+  ASSERT_TRUE(wait_for_text(terminal_, "Save changes in file CT.TGM? [Y/n]"));
+  terminal_.send("y");
+  ASSERT_TRUE(wait_for_text(terminal_, "File CT.TGM was changed by another program! Overwrite? [y/N]"));
+  terminal_.send("n");
+  ASSERT_TRUE(wait_for_text(terminal_, "Test that a contest-program is loaded = NO"));
+  EXPECT_EQ(file("CT.TGM"), others);
+
+  press_keys(terminal_, {keys::ESC});
+  ASSERT_TRUE(wait_for_text(terminal_, "Save changes in file CT.TGM? [Y/n]"));
+  terminal_.send("y");
+  ASSERT_TRUE(wait_for_text(terminal_, "File CT.TGM was changed by another program! Overwrite? [y/N]"));
+  terminal_.send("y");
+  ASSERT_TRUE(wait_for_text(terminal_, "Select the contest-program for which to configure:"));
+  ContestProgramConfig changed = saved_default_program();
+  changed.test_program_loaded = 0;
+  EXPECT_EQ(file("CT.TGM"), image_string(changed));
 }
 
 TEST_F(ContestProgramE2eTest, ANewProgramIsSavedUnderItsDosNameAndListedAtOnce) {

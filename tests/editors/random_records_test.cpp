@@ -111,26 +111,18 @@ TEST_F(RandomRecordsTest, ContestProgramsOfAnyBytesShowAndEdit) {
   }
 }
 
-// Nothing changed but what opening and saving change by design: DEFAULT
-// CW settings come from USERCFG.TGM, and the CW table is prepared.
-TEST_F(RandomRecordsTest, AnUnchangedRandomRecordIsSavedBackAsItWas) {
+// Opening refreshes DEFAULT CW settings from USERCFG.TGM, which is no change
+// of the user's: a record left at once asks nothing and stays as it was.
+TEST_F(RandomRecordsTest, AnUnchangedRandomRecordIsLeftAsItWas) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
     std::mt19937 random(seed);
     auto record = random_record<ContestProgramConfig>(random);
     if (seed % 2 == 0) record.program_options.cw_settings.cw_settings_default = 0;
     write_file("RANDOM.TGM", image_bytes(record));
     FileNameSlot slot{"RANDOM.TGM"};
-    press({"Esc", "y"});
+    press({"Esc"});
     EXPECT_TRUE(run([&] { edit_contest_program(slot); })) << "seed " << seed;
-
-    // Only a refreshed record differs from the file and asks to be saved.
-    ContestProgramConfig expected = record;
-    if (record.program_options.cw_settings.cw_settings_default != 0) {
-      expected.program_options.cw_settings = DEFAULT_GLOBAL_OPTIONS.cw_settings;
-      expected.program_options.cw_settings.cw_settings_default = 1;
-      normalise_cw_table(expected.program_options.cw_settings);
-    }
-    EXPECT_EQ(read_file("RANDOM.TGM"), image_string(expected)) << "seed " << seed;
+    EXPECT_EQ(read_file("RANDOM.TGM"), image_string(record)) << "seed " << seed;
   }
 }
 

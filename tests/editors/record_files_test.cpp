@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -244,6 +245,52 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Error writing file CT.TGM!", true},
                       SaveFailure{"rename", FileFaults{.fail_rename = true}, "Error writing file USERCFG.TGM!",
                                   "Error writing file CT.TGM!", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What a save compares: the file read, its length and the record it holds.
+struct ChangeCase {
+  const char* name;
+  void (*change)();
+  bool changed;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class ChangedSinceReadTest : public RecordFilesTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(ChangedSinceReadTest, TellsWhetherAnotherProgramChangedTheFile) {
+  write_file("CT.TGM", image_string(DEFAULT_CONTEST_PROGRAM) + "tail");
+  ContestProgramConfig as_read{};
+  ASSERT_TRUE(load_contest_program("CT.TGM", as_read));
+  const std::optional<FileStamp> stamp = file_stamp("CT.TGM");
+  ASSERT_TRUE(stamp.has_value());
+  GetParam().change();
+  EXPECT_EQ(changed_since_read("CT.TGM", stamp, image_bytes(as_read)), GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedSinceReadTest,
+    ::testing::Values(ChangeCase{"Untouched", [] {}, false},
+                      ChangeCase{"SameBytesWrittenInPlace",
+                                 [] { write_file("CT.TGM", image_string(DEFAULT_CONTEST_PROGRAM) + "tail"); }, false},
+                      ChangeCase{"OtherBytesOfTheSameLength",
+                                 [] { write_file("CT.TGM", image_string(DEFAULT_CONTEST_PROGRAM) + "TAIL"); }, false},
+                      ChangeCase{"ARecordByteChangedInPlace",
+                                 [] {
+                                   std::string bytes = image_string(DEFAULT_CONTEST_PROGRAM) + "tail";
+                                   bytes[40] ^= 1;
+                                   write_file("CT.TGM", bytes);
+                                 },
+                                 true},
+                      ChangeCase{"Longer",
+                                 [] { write_file("CT.TGM", image_string(DEFAULT_CONTEST_PROGRAM) + "tails"); }, true},
+                      ChangeCase{"SameBytesThroughANewFile",
+                                 [] {
+                                   write_file("new.tmp", image_string(DEFAULT_CONTEST_PROGRAM) + "tail");
+                                   std::filesystem::rename("new.tmp", "CT.TGM");
+                                 },
+                                 true},
+                      ChangeCase{"Removed", [] { std::filesystem::remove("CT.TGM"); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -33,6 +33,7 @@ Prompt ScreenReading::prompt() const {
   if (shows("Do you want to recreate the file")) return Prompt::RECREATE_QUESTION;
   if (shows("Lose all changes? [y/N]")) return Prompt::LOSE_CHANGES;
   if (shows("already exists! Overwrite? [y/N]")) return Prompt::OVERWRITE_QUESTION;
+  if (shows("was changed by another program! Overwrite? [y/N]")) return Prompt::CHANGED_QUESTION;
   if (shows("Save changes in")) return Prompt::SAVE_QUESTION;
   if (shows("Enter filename:")) return Prompt::FILE_NAME;
   if (shows("Ctrl-C to cancel")) return Prompt::KEY_CAPTURE;

@@ -15,6 +15,7 @@ enum class Prompt {
   RECREATE_QUESTION,   // start-up: recreate a damaged USERCFG.TGM? [Y/n]
   LOSE_CHANGES,        // the CW-character editor: lose all changes? [y/N]
   OVERWRITE_QUESTION,  // a new program's file exists: overwrite? [y/N]
+  CHANGED_QUESTION,    // another program changed the file: overwrite? [y/N]
   SAVE_QUESTION,       // save changes in a file? [Y/n]
   FILE_NAME,           // the name of a new program's file
   KEY_CAPTURE,         // a key or a key sequence, cancelled with Ctrl-C
@@ -44,6 +45,7 @@ inline constexpr Landmark LANDMARKS[] = {
     {"save question, new file", "Save changes in a new TGM-file?"},
     {"file name entry", "Enter filename:"},
     {"overwrite question", "already exists! Overwrite?"},
+    {"changed-file question", "was changed by another program! Overwrite?"},
     {"lose changes question", "Lose all changes?"},
     {"callsign entry", "Enter your callsign:"},
     {"port choice", "Select the port"},

@@ -77,6 +77,8 @@ void report(const SoakTotals& totals) {
   std::printf("\n%llu files written after a yes or at start-up; %llu runs ended by the start-up check\n",
               static_cast<unsigned long long>(totals.files_written),
               static_cast<unsigned long long>(totals.start_up_exits));
+  std::printf("%llu open files changed behind the editor by another program\n",
+              static_cast<unsigned long long>(totals.changed_behind));
   std::printf("Key waits on each screen and dialog:\n");
   int unreached = 0;
   for (std::size_t i = 0; i < keytune::soak::LANDMARK_COUNT; ++i) {

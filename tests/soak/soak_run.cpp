@@ -1,7 +1,10 @@
 #include "soak/soak_run.h"
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "app/program.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr int MOST_KEYS_TO_LEAVE = 80;
 constexpr unsigned FAULTS_CHANGE_ONE_IN = 40;  // key waits
 constexpr std::size_t RECENT_KEYS = 24;
+constexpr unsigned OUTSIDE_CHANGE_ONE_IN = 60;  // key waits with a file open in an editor
 
 // The questions with a default of yes take every key but N (and Esc where
 // it cancels); an extended key answers nothing and the question stays.
@@ -37,7 +41,8 @@ KeyCode leaving_key(Prompt prompt) {
   switch (prompt) {
     case Prompt::RECREATE_QUESTION:
     case Prompt::SAVE_QUESTION:
-    case Prompt::OVERWRITE_QUESTION: return 'n';
+    case Prompt::OVERWRITE_QUESTION:
+    case Prompt::CHANGED_QUESTION: return 'n';
     case Prompt::LOSE_CHANGES: return 'y';
     case Prompt::KEY_CAPTURE: return KEY_CTRL_C;
     default: return KEY_ESC;
@@ -101,7 +106,9 @@ class Run {
     if (screen.full_screen_menu()) {
       if (tui_state.windows.count != 0) fail("a full screen's menu waits with a window open");
       last_menu_was_top_level_ = screen.top_level_menu();
+      note_the_file_open(screen);
     }
+    if (!open_file_.empty() && random_() % OUTSIDE_CHANGE_ONE_IN == 0) change_behind_the_editor();
 
     if (random_() % FAULTS_CHANGE_ONE_IN == 0) change_file_faults();
     const Prompt prompt = screen.prompt();
@@ -119,6 +126,44 @@ class Run {
     ++totals_.keys;
     terminal_.key(key);
     terminal_.check([this] { at_key_wait(); });
+  }
+
+  // Which file an editor has open, as its heading says: the lists of files
+  // and the top-level menu have none open.
+  void note_the_file_open(const ScreenReading& screen) {
+    const std::string& text = screen.text();
+    const std::size_t stored = text.find("(stored in ");
+    if (stored == std::string::npos) {
+      open_file_.clear();
+      changed_outside_.clear();
+      return;
+    }
+    const std::size_t from = stored + std::string_view("(stored in ").size();
+    open_file_ = text.substr(from, text.find(')', from) - from);
+  }
+
+  // Another program replaces the open file with another record, writes
+  // into it, or removes it: the editor must not write over it without the
+  // question and a y to it.
+  void change_behind_the_editor() {
+    const auto known = files_.find(open_file_);
+    if (known == files_.end()) return;
+    std::string content = known->second;
+    if (!content.empty()) content[random_() % content.size()] ^= 0x5A;
+    std::error_code error;
+    switch (random_() % 3) {
+      case 0: {
+        std::ofstream(".other-program", std::ios::binary) << content;
+        std::filesystem::rename(".other-program", open_file_, error);
+        if (error) std::filesystem::remove(".other-program", error);
+        break;
+      }
+      case 1: std::ofstream(open_file_, std::ios::binary | std::ios::trunc) << content; break;
+      default: std::filesystem::remove(open_file_, error); break;
+    }
+    files_ = folder_content();
+    changed_outside_.insert(open_file_);
+    ++totals_.changed_behind;
   }
 
   // Now and then the writes start or stop failing, as on a full disk or a
@@ -155,6 +200,10 @@ class Run {
       if (name.starts_with(".")) fail("a hidden file stayed: " + name);
       const bool options = is_global_options_file(name);
       if (!allows_writing()) fail(name + " changed without a yes");
+      if (changed_outside_.contains(name)) {
+        if (last_step_.prompt != Prompt::CHANGED_QUESTION) fail(name + " was written over another program's change");
+        changed_outside_.erase(name);
+      }
       if (content.size() != (options ? sizeof(GlobalOptions) : sizeof(ContestProgramConfig))) {
         fail(name + " is not a whole record: " + std::to_string(content.size()) + " bytes");
       }
@@ -169,7 +218,8 @@ class Run {
         return last_step_.key != 'n' && last_step_.key != 'N' && last_step_.key != KEY_ESC &&
                last_step_.key != KEY_CTRL_C;
       case Prompt::SAVE_QUESTION: return agrees_by_default(last_step_.key);
-      case Prompt::OVERWRITE_QUESTION: return agrees_only_with_y(last_step_.key);
+      case Prompt::OVERWRITE_QUESTION:
+      case Prompt::CHANGED_QUESTION: return agrees_only_with_y(last_step_.key);
       case Prompt::FILE_NAME: return last_step_.key == KEY_ENTER;
       default: return last_step_.start_up;
     }
@@ -199,6 +249,8 @@ class Run {
   Step last_step_{Prompt::OTHER, 0, true};
   std::string last_screen_;
   bool last_menu_was_top_level_ = false;
+  std::string open_file_;                  // the file an editor has open, by its heading
+  std::set<std::string> changed_outside_;  // open files another program changed since
   std::deque<KeyCode> recent_keys_;
 };
 

@@ -20,6 +20,7 @@ struct SoakTotals {
   std::array<std::uint64_t, FOLDER_KINDS> runs_in_folder{};
   std::array<std::uint64_t, LANDMARK_COUNT> waits_at{};  // key waits with each landmark on the screen
   std::uint64_t files_written = 0;                       // after a yes, or by the start-up check
+  std::uint64_t changed_behind = 0;                      // files another program changed while open
   std::uint64_t start_up_exits = 0;                      // start-up ended the program, as it may
 };
 

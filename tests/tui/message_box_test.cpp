@@ -237,5 +237,55 @@ TEST_F(MessageBoxTest, ConfirmBoxShowsDataAsText) {
   EXPECT_EQ(shown_text(terminal, 20, 11, 20), "Delete ~A%s? [y/N] n");
 }
 
+// A question longer than the box has room for widens it about its middle,
+// so that the frame stays whole and the answer lands inside it, one blank
+// after the question, with a blank after it.
+struct WideQuestionCase {
+  const char* name;
+  std::string_view question;
+  int left;  // the frame's columns
+  int right;
+};
+
+class WideQuestionTest : public MessageBoxTest, public ::testing::WithParamInterface<WideQuestionCase> {};
+
+TEST_P(WideQuestionTest, WidensTheBoxAndKeepsTheAnswerInside) {
+  const WideQuestionCase& c = GetParam();
+  terminal.press("y");
+  EXPECT_EQ(confirm_box(DefaultAnswer::NO, EscKey::CANCELS, "Confirm", c.question), Answer::YES);
+  const int width = c.right - c.left + 1;
+  const std::string top = shown_text(terminal, c.left, 10, width);
+  EXPECT_EQ(top.front(), '\xC9');
+  EXPECT_EQ(top.back(), '\xBB');
+  EXPECT_NE(top.find(" Confirm "), std::string::npos);
+  const int question_end = c.left + 2 + static_cast<int>(c.question.size());
+  EXPECT_EQ(shown_text(terminal, c.left, 11, width),
+            "\xBA " + std::string(c.question) + " y" +
+                std::string(static_cast<std::size_t>(c.right - question_end - 2), ' ') + "\xBA");
+  EXPECT_EQ(shown_text(terminal, c.left, 14, 1), "\xC8");
+  EXPECT_EQ(shown_text(terminal, c.right, 14, 1), "\xBC");
+  EXPECT_EQ(tui_state.windows.count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, WideQuestionTest,
+                         ::testing::Values(
+                             // 45 characters: 49 columns inside, three more on the left and two on the right.
+                             WideQuestionCase{"OverwriteCt", "File CT.TGM already exists! Overwrite? [y/N] ", 15, 65},
+                             WideQuestionCase{"OverwriteAnEightCharacterName",
+                                              "File MYCONTES.TGM already exists! Overwrite? [y/N] ", 12, 68},
+                             // 41 characters still fit: the answer takes the last column of the box as ever.
+                             WideQuestionCase{"JustFitting", "Save changes in file ABCDEFGH.TGM? [Y/n] ", 18, 63}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MessageBoxTest, AMessageLineTooLongForTheBoxWidensIt) {
+  terminal.press("x");
+  const std::string line = "Error creating file " + std::string(40, 'X') + "!";  // 61 characters
+  error_box(line);
+  // 62 columns inside: 7 more than the 48 on the left, 7 on the right.
+  EXPECT_EQ(shown_text(terminal, 8, 11, 64), "\xBA " + line + "\xBA");
+  EXPECT_EQ(shown_text(terminal, 8, 10, 1), "\xC9");
+  EXPECT_EQ(shown_text(terminal, 71, 14, 1), "\xBC");
+}
+
 }  // namespace
 }  // namespace keytune::testing

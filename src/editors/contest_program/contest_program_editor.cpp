@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/file_store.h"
+#include "config/record_image.h"
 #include "editors/contest_program/item_actions.h"
 #include "editors/contest_program/option_list.h"
 #include "editors/editors_state.h"
@@ -39,15 +40,31 @@ bool open_record(const FileNameSlot& slot) {
   } else if (!load_contest_program(slot.data(), as_read)) {
     return false;
   }
+  editors_state.contest_program_editor.stamp_as_read = is_new(slot) ? std::nullopt : file_stamp(slot.data());
   working() = as_read;
-  // DEFAULT CW settings are a copy of the global ones, taken afresh; only
-  // the working copy changes, so a stale copy in the file asks to be saved.
+  // DEFAULT CW settings are a copy of the global ones, taken afresh into
+  // the working copy; the file's copy is refreshed by the next save.
   GlobalOptions& global = editors_state.global_options_buffer;
   if (working().program_options.cw_settings.cw_settings_default != 0 && load_global_options(global)) {
     working().program_options.cw_settings = global.cw_settings;
     working().program_options.cw_settings.cw_settings_default = 1;
   }
   return true;
+}
+
+// Whether the user changed the record. While its CW settings are DEFAULT
+// they are only a copy of USERCFG.TGM's, taken afresh at opening, which
+// Tonegram does not use: a difference there alone is no change of the
+// user's. Saving for another reason still writes the fresh copy.
+bool changed_by_the_user(const ContestProgramConfig& working_copy, const ContestProgramConfig& as_read) {
+  const CwSettings& now = working_copy.program_options.cw_settings;
+  const CwSettings& before = as_read.program_options.cw_settings;
+  if (now.cw_settings_default == 0 || before.cw_settings_default == 0) {
+    return contest_record_changed(working_copy, as_read);
+  }
+  ContestProgramConfig without_copy = working_copy;
+  without_copy.program_options.cw_settings = before;
+  return contest_record_changed(without_copy, as_read);
 }
 
 void edit_program_options(const FileNameSlot& slot) {
@@ -69,6 +86,10 @@ bool save_as_new_file(FileNameSlot& slot) {
     char name[TYPED_FILE_NAME_SIZE] = {};
     typed->copy(name, sizeof name - 1);
     make_tgm_file_name(name);
+    if (is_global_options_file(name)) {
+      error_box(std::string(name) + " is the global options file!");
+      continue;
+    }
     // A name the list would not show could be hidden, lie outside the
     // folder, or not be a file name at all.
     if (!is_listable_file_name(name)) {
@@ -121,7 +142,7 @@ class ContestProgramScreen : public ListScreen {
   // A failed save stays in the editor with the edits, so that they can be
   // saved again.
   ListStep leave() override {
-    if (!is_new(slot_) && !contest_record_changed(working(), editors_state.contest_program_as_read)) {
+    if (!is_new(slot_) && !changed_by_the_user(working(), editors_state.contest_program_as_read)) {
       return ListStep::LEAVE;
     }
     const std::string question = is_new(slot_) ? std::string("Save changes in a new TGM-file? [Y/n] ")
@@ -131,9 +152,15 @@ class ContestProgramScreen : public ListScreen {
       case Answer::CANCELLED: return ListStep::NOTHING_CHANGED;
       case Answer::YES: break;
     }
-    const bool back_to_the_list =
-        is_new(slot_) ? save_as_new_file(slot_) : save_contest_program(slot_.data(), working());
-    return back_to_the_list ? ListStep::LEAVE : ListStep::NOTHING_CHANGED;
+    if (is_new(slot_)) return save_as_new_file(slot_) ? ListStep::LEAVE : ListStep::NOTHING_CHANGED;
+    // Another program's bytes are not lost without a second yes; back in
+    // the editor the user may look, or leave without saving.
+    if (changed_since_read(slot_.data(), editors_state.contest_program_editor.stamp_as_read,
+                           image_bytes(editors_state.contest_program_as_read)) &&
+        !overwrite_changed_file(slot_.data())) {
+      return ListStep::NOTHING_CHANGED;
+    }
+    return save_contest_program(slot_.data(), working()) ? ListStep::LEAVE : ListStep::NOTHING_CHANGED;
   }
 
  private:

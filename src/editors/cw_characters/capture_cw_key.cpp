@@ -7,6 +7,7 @@
 #include "editors/editors_state.h"
 #include "editors/key_capture_window.h"
 #include "editors/key_sequence.h"
+#include "tui/message_box.h"
 
 namespace keytune {
 namespace {
@@ -30,14 +31,18 @@ std::optional<unsigned> sequence_for(std::uint16_t value) {
 std::optional<std::uint16_t> capture_cw_key(std::uint16_t value) {
   const KeyCaptureWindow window{WINDOW_X, WINDOW_WIDTH, "Hit the key to assign (or Ctrl-C to cancel,",
                                 "Ctrl-X for NONE, Ctrl-Z for a key-sequence)", SHOWN_WIDTH};
-  return capture_in_window(
-      window, cw_key_text(value, LONGEST_TEXT), [value](KeyCode key) -> std::optional<CapturedValue> {
+  bool no_free_sequence = false;
+  const std::optional<std::uint16_t> captured =
+      capture_in_window(window, cw_key_text(value, LONGEST_TEXT), [&](KeyCode key) -> std::optional<CapturedValue> {
         std::uint16_t new_value = key;
         if (key == KEY_CTRL_C) return std::nullopt;
         if (key == KEY_CTRL_X) new_value = KEY_NONE;
         if (key == KEY_CTRL_Z) {
           const std::optional<unsigned> n = sequence_for(value);
-          if (!n) return std::nullopt;
+          if (!n) {
+            no_free_sequence = true;
+            return std::nullopt;
+          }
           auto& sequence = editors_state.cw_editor.working_copy.key_sequences[*n];
           // Cancelled or not, what the sequence holds now decides.
           enter_key_sequence(After599::NOT_OFFERED, sequence);
@@ -45,6 +50,8 @@ std::optional<std::uint16_t> capture_cw_key(std::uint16_t value) {
         }
         return CapturedValue{new_value, std::string(cw_key_text(new_value, LONGEST_TEXT))};
       });
+  if (no_free_sequence) error_box("All 16 key-sequences are in use!");
+  return captured;
 }
 
 }  // namespace keytune

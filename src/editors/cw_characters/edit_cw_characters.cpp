@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "config/cw_table.h"
 #include "config/morse_code.h"
 #include "config/record_image.h"
 #include "editors/cw_characters/capture_cw_key.h"
@@ -35,6 +36,12 @@ Outcome leave(CwPosition&, const CwSettings& region) {
   return answer == Answer::YES ? Outcome::LEAVE : Outcome::GO_ON;
 }
 
+// The sequence a value referred to, once nothing refers to it any more.
+void free_sequence_left_behind(std::uint16_t value) {
+  if (!is_key_sequence_ref(value)) return;
+  free_key_sequence_if_unreferred(editors_state.cw_editor.working_copy, value - KEY_SEQ_REF);
+}
+
 // Other entries may refer to the key sequence that was edited, and show
 // its new keys too.
 Outcome edit_entry(CwPosition& selection, const CwSettings&) {
@@ -45,12 +52,17 @@ Outcome edit_entry(CwPosition& selection, const CwSettings&) {
   const std::optional<std::uint16_t> captured = capture_cw_key(before);
   if (!captured) return Outcome::GO_ON;
   *value = *captured;
+  free_sequence_left_behind(before);
   cw_table_draw(is_key_sequence_ref(before) || is_key_sequence_ref(*captured) ? CW_DRAW_ALL : selection);
   return Outcome::GO_ON;
 }
 
 Outcome delete_entry(CwPosition& selection, const CwSettings&) {
-  delete_user_cw_char(editors_state.cw_editor.working_copy, selection.r - USER_LIST_FIRST_ROW);
+  CwSettings& settings = editors_state.cw_editor.working_copy;
+  const int k = selection.r - USER_LIST_FIRST_ROW;
+  const std::uint16_t key = settings.user_cw_chars[k].key;
+  delete_user_cw_char(settings, k);
+  free_sequence_left_behind(key);
   cw_table_draw(CW_DRAW_USER_LIST);
   return Outcome::GO_ON;
 }

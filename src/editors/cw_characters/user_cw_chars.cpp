@@ -13,12 +13,6 @@ constexpr std::size_t LONGEST_DOTS_ONLY = 6;
 
 }  // namespace
 
-int user_cw_char_count(const CwSettings& settings) {
-  int count = 0;
-  while (count < USER_CW_CHAR_COUNT && settings.user_cw_chars[count].code != 0) ++count;
-  return count;
-}
-
 const char* user_cw_char_refusal(std::string_view text) {
   if (text.find_first_not_of("-.") != std::string_view::npos) {
     return "The CW-character may only contain dashes ('-')\n and dots ('.')!";

@@ -7,9 +7,6 @@
 
 namespace keytune {
 
-// The characters up to the first code 0, at most all 16.
-int user_cw_char_count(const CwSettings& settings);
-
 // Why a dot/dash text cannot become a user-defined character (the message
 // for the user), or null when it can.
 const char* user_cw_char_refusal(std::string_view text);

@@ -66,7 +66,7 @@ void add_cw_findings(const CwSettings& settings, const std::string& prefix, Find
       add_value_findings(settings.cw_table[index], name, settings, list);
     }
   }
-  for (int k = 0; k < USER_CW_CHAR_COUNT && settings.user_cw_chars[k].code != 0; ++k) {
+  for (int k = 0; k < user_cw_char_count(settings); ++k) {
     const std::string name = prefix + "user_cw_chars[" + std::to_string(k) + "]";
     add_code_findings(settings, k, name + ".code", list);
     add_value_findings(settings.user_cw_chars[k].key, name + ".key", settings, list);

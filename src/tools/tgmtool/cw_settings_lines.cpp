@@ -24,7 +24,7 @@ void add_cw_settings_lines(const CwSettings& settings, std::vector<std::string>&
       lines.push_back("CW-character " + table_code(index) + " = " + key_text(settings, settings.cw_table[index]));
     }
   }
-  for (int k = 0; k < USER_CW_CHAR_COUNT && settings.user_cw_chars[k].code != 0; ++k) {
+  for (int k = 0; k < user_cw_char_count(settings); ++k) {
     const UserCwChar& user = settings.user_cw_chars[k];
     lines.push_back("User-defined CW-character #" + std::to_string(k + 1) + " = " + morse_to_text(user.code) + " = " +
                     key_text(settings, user.key));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include <cstdint>
 #include <cstdio>
 #include <set>
@@ -105,10 +108,43 @@ TEST_F(ContestProgramEditorTest, OpeningTakesTheGlobalCwSettingsWhenTheyAreDefau
   EXPECT_FALSE(images_differ(working(), refreshed_default_program()));
 }
 
-TEST_F(ContestProgramEditorTest, StaleDefaultCwSettingsAskToBeSaved) {
-  press({"Esc"}).then([&] { EXPECT_TRUE(shows("Save changes in file CT.TGM? [Y/n]")); }).press({"y"});
+// DEFAULT CW settings are only a copy of USERCFG.TGM's: a stale copy in
+// the file is no change of the user's.
+TEST_F(ContestProgramEditorTest, AStaleDefaultCopyAloneAsksNothing) {
+  press({"Esc"});
   EXPECT_TRUE(edit("CT.TGM"));
-  EXPECT_EQ(read_file("CT.TGM"), image_string(as_saved(refreshed_default_program())));
+  EXPECT_FALSE(was_shown("Save changes"));
+  EXPECT_EQ(read_file("CT.TGM"), image_string(DEFAULT_CONTEST_PROGRAM));
+}
+
+// Saving for another reason writes the fresh copy, and the next visit,
+// with the copy still differing from USERCFG.TGM's stored table, asks nothing.
+TEST_F(ContestProgramEditorTest, AChangeSavesTheFreshCopyAndTheNextVisitAsksNothing) {
+  down(10).press({"Enter", "Esc"}).then([&] { EXPECT_TRUE(shows("Save changes in file CT.TGM? [Y/n]")); });
+  press({"y"});
+  EXPECT_TRUE(edit("CT.TGM"));
+  ContestProgramConfig changed = refreshed_default_program();
+  changed.test_program_loaded = 0;
+  const std::string saved = image_string(as_saved(changed));
+  EXPECT_EQ(read_file("CT.TGM"), saved);
+
+  const std::size_t frames_of_the_first_visit = terminal.shown_at_key_waits().size();
+  press({"Esc"});
+  EXPECT_TRUE(edit("CT.TGM"));
+  const auto& frames = terminal.shown_at_key_waits();
+  EXPECT_TRUE(std::none_of(frames.begin() + static_cast<std::ptrdiff_t>(frames_of_the_first_visit), frames.end(),
+                           [](const TextMemory& frame) { return frame_shows(frame, "Save changes"); }));
+  EXPECT_EQ(read_file("CT.TGM"), saved);
+}
+
+// Taking the settings as the program's own, or back to DEFAULT, is a change.
+TEST_F(ContestProgramEditorTest, LeavingTheDefaultCwSettingsIsAChange) {
+  down(20).press({"Enter"});
+  down(19).press({"Enter", "F10", "Esc", "Esc"}).then([&] {
+    EXPECT_TRUE(shows("Save changes in file CT.TGM? [Y/n]"));
+  });
+  press({"n"});
+  EXPECT_TRUE(edit("CT.TGM"));
 }
 
 // Once both files were saved, the CW settings copied in are the ones stored.
@@ -182,6 +218,22 @@ INSTANTIATE_TEST_SUITE_P(Answers, OverwriteTest,
                                            OverwriteCase{"esc_goes_back", "Esc", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// "File CT.TGM already exists! Overwrite? [y/N] " is 45 characters: its
+// box is 49 columns wide inside, frame columns 15 to 65, and the answer
+// lands in column 63, a blank before the frame.
+TEST_F(ContestProgramEditorTest, TheOverwriteQuestionStaysInsideItsFrame) {
+  press({"Esc", "y"});
+  type("ct").press({"Enter"}).then([&] {
+    EXPECT_EQ(character_at(15, 11), 0xBA);
+    EXPECT_EQ(screen_text(16, 11, 49), " File CT.TGM already exists! Overwrite? [y/N]    ");
+    EXPECT_EQ(character_at(65, 11), 0xBA);
+    EXPECT_EQ(terminal.cursor_column, 63);
+  });
+  press({"n"});
+  EXPECT_TRUE(edit(""));
+  EXPECT_EQ(read_file("CT.TGM"), image_string(DEFAULT_CONTEST_PROGRAM));
+}
+
 TEST_F(ContestProgramEditorTest, EscAtTheOverwriteQuestionKeepsTheRecordNew) {
   down(10).press({"Enter", "Esc", "y"});
   type("ct").press({"Enter", "Esc"}).then([&] {
@@ -225,10 +277,83 @@ INSTANTIATE_TEST_SUITE_P(Names, BadNameTest,
                                            BadNameCase{"star", "*", "Error creating file *.TGM!"},
                                            BadNameCase{"question", "A?", "Error creating file A?.TGM!"},
                                            BadNameCase{"bar", "A|B", "Error creating file A|B.TGM!"},
-                                           BadNameCase{"global_options", "usercfg", "Error creating file USERCFG.TGM!"},
+                                           BadNameCase{"global_options", "usercfg",
+                                                       "USERCFG.TGM is the global options file!"},
                                            BadNameCase{"global_options_with_extension", "UserCfg.xyz",
-                                                       "Error creating file USERCFG.TGM!"}),
+                                                       "USERCFG.TGM is the global options file!"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Another program changes CT.TGM while it is open: the save asks before
+// its bytes are lost; N and Esc go back to the editor with the edits.
+struct ChangedBehindCase {
+  const char* name;
+  void (*change)();  // what the other program does to CT.TGM
+  std::string_view answer;
+  bool written;
+};
+
+void PrintTo(const ChangedBehindCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string OTHER_PROGRAMS_BYTES(869, 'o');
+
+void replace_through_a_new_file() {
+  write_file("other.tmp", OTHER_PROGRAMS_BYTES);
+  std::filesystem::rename("other.tmp", "CT.TGM");
+}
+void write_in_place() { write_file("CT.TGM", OTHER_PROGRAMS_BYTES); }
+void remove_it() { std::filesystem::remove("CT.TGM"); }
+
+class ChangedBehindTest : public ContestProgramEditorTest, public ::testing::WithParamInterface<ChangedBehindCase> {};
+
+TEST_P(ChangedBehindTest, TheSaveAsksBeforeWritingOverIt) {
+  const ChangedBehindCase& c = GetParam();
+  down(10).press({"Enter"}).then([&] { c.change(); });
+  press({"Esc", "y"}).then([&] { EXPECT_TRUE(shows("File CT.TGM was changed by another program! Overwrite? [y/N]")); });
+  press({c.answer});
+  ContestProgramConfig expected = refreshed_default_program();
+  expected.test_program_loaded = 0;
+  if (c.written) {
+    EXPECT_TRUE(edit("CT.TGM"));
+    EXPECT_EQ(read_file("CT.TGM"), image_string(as_saved(expected)));
+    return;
+  }
+  EXPECT_FALSE(edit("CT.TGM")) << "back in the editor";
+  EXPECT_TRUE(shows("The contest-program specific options (stored in CT.TGM):"));
+  EXPECT_EQ(working().test_program_loaded, 0) << "the edit is kept";
+  const std::set<std::string> files = directory_entries();
+  if (files.contains("CT.TGM")) {
+    EXPECT_EQ(read_file("CT.TGM"), OTHER_PROGRAMS_BYTES);
+  } else {
+    EXPECT_EQ(files, (std::set<std::string>{"USERCFG.TGM"})) << "a removed file stays removed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedBehindTest,
+                         ::testing::Values(ChangedBehindCase{"ReplacedYes", replace_through_a_new_file, "y", true},
+                                           ChangedBehindCase{"ReplacedNo", replace_through_a_new_file, "n", false},
+                                           ChangedBehindCase{"ReplacedEsc", replace_through_a_new_file, "Esc", false},
+                                           ChangedBehindCase{"ReplacedEnterMeansNo", replace_through_a_new_file,
+                                                             "Enter", false},
+                                           ChangedBehindCase{"WrittenInPlaceYes", write_in_place, "Y", true},
+                                           ChangedBehindCase{"WrittenInPlaceNo", write_in_place, "N", false},
+                                           ChangedBehindCase{"RemovedYesRecreates", remove_it, "y", true},
+                                           ChangedBehindCase{"RemovedNo", remove_it, "n", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// After N the user may leave the editor without saving, and the other
+// program's bytes stay.
+TEST_F(ContestProgramEditorTest, AfterNoTheUserMayLeaveWithoutSaving) {
+  down(10).press({"Enter"}).then(replace_through_a_new_file);
+  press({"Esc", "y", "n", "Esc", "n"});
+  EXPECT_TRUE(edit("CT.TGM"));
+  EXPECT_EQ(read_file("CT.TGM"), OTHER_PROGRAMS_BYTES);
+}
+
+TEST_F(ContestProgramEditorTest, AFileNobodyTouchedIsSavedWithoutTheQuestion) {
+  down(10).press({"Enter", "Esc", "y"});
+  EXPECT_TRUE(edit("CT.TGM"));
+  EXPECT_FALSE(was_shown("changed by another program"));
+}
 
 TEST_F(ContestProgramEditorTest, AFailedSaveKeepsTheEditsToSaveAgain) {
   down(10).press({"Enter", "Esc", "y"});
@@ -263,10 +388,10 @@ TEST_F(ContestProgramEditorTest, NoAtTheQuestionDropsTheChanges) {
 }
 
 TEST_F(ContestProgramEditorTest, EscAtTheQuestionThenF2RedrawsAndAsksOnlyOnTheNextEsc) {
-  press({"Esc", "Esc", "F2"}).then([&] {
+  down(10).press({"Enter", "Esc", "Esc", "F2"}).then([&] {
     EXPECT_EQ(tui_state.colour_flag, 0);
     EXPECT_FALSE(shows("Save changes"));
-    EXPECT_EQ(attribute_at(20, LIST_ROW) & 0x70, 0x70) << "the bar on the first item, in reverse video";
+    EXPECT_EQ(attribute_at(20, LIST_ROW + 10) & 0x70, 0x70) << "the bar where it was, in reverse video";
   });
   press({"Esc"});
   EXPECT_FALSE(edit("CT.TGM"));

@@ -141,14 +141,19 @@ TEST_F(CaptureCwKeyTest, EmptyingASequenceLeavesItFree) {
   EXPECT_EQ(sequence(4)[0], 0);
 }
 
-TEST_F(CaptureCwKeyTest, WithEverySequenceInUseCtrlZChangesNothing) {
+TEST_F(CaptureCwKeyTest, WithEverySequenceInUseCtrlZSaysSoAndChangesNothing) {
   for (int n = 0; n < KEY_SEQUENCE_COUNT; ++n) sequence(n)[0] = 'k';
   const CwSettings before = editors_state.cw_editor.working_copy;
-  press({"Ctrl-Z"});
+  press({"Ctrl-Z"}).then([&] {
+    EXPECT_TRUE(frame_shows(text_memory(), " ERROR! "));
+    EXPECT_TRUE(frame_shows(text_memory(), "All 16 key-sequences are in use!"));
+    EXPECT_EQ(tui_state.windows.count, 1) << "the key capture closed under it";
+  });
+  press({"x"});
   EXPECT_TRUE(capture());
   EXPECT_FALSE(result.has_value());
   EXPECT_TRUE(same_settings(editors_state.cw_editor.working_copy, before));
-  EXPECT_EQ(terminal.tone_count(), 0u) << "without a message";
+  EXPECT_EQ(terminal.tone_count(), 2u) << "the two beeps of an error";
   EXPECT_EQ(tui_state.windows.count, 0);
 }
 

@@ -2,11 +2,15 @@
 // refusal as the user reads it.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "config/cw_settings.h"
+#include "config/morse_code.h"
 #include "config/record_image.h"
 #include "editors/cw_characters/cw_editor_fixture.h"
 #include "editors/editors_state.h"
@@ -238,6 +242,60 @@ INSTANTIATE_TEST_SUITE_P(Entries, RefusedDeleteTest,
                          [](const ::testing::TestParamInfo<RefusedDeleteCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// The default characters -.-.--.- and -..-..--. type key sequences 0 and 1;
+// a sequence nothing refers to any more is freed, all its keys 0, so that
+// the 16 cannot run out for good.
+struct LastReferenceCase {
+  const char* name;
+  std::vector<std::string_view> keys;  // on the first user-defined character
+  bool also_referred_by_e;             // the normal entry "." types sequence 0 too
+  bool sequence_freed;
+};
+
+void PrintTo(const LastReferenceCase& c, std::ostream* os) { *os << c.name; }
+
+class LastReferenceTest : public UserCwCharEditingTest, public ::testing::WithParamInterface<LastReferenceCase> {};
+
+TEST_P(LastReferenceTest, FreesTheSequenceOnlyWhenNothingElseRefersToIt) {
+  const LastReferenceCase& c = GetParam();
+  if (c.also_referred_by_e) region.cw_table[cw_table_index(text_to_morse("."))] = KEY_SEQ_REF + 0;
+  const CwSettings before = region;
+  press_keys(TO_THE_LIST);
+  press_keys(c.keys);
+  press({"F10"});
+  EXPECT_TRUE(run_editor());
+  const std::vector<KeyCode> keys(std::begin(region.key_sequences[0]), std::end(region.key_sequences[0]));
+  if (c.sequence_freed) {
+    EXPECT_EQ(keys, std::vector<KeyCode>(KEY_SEQUENCE_LENGTH, KEY_NONE));
+  } else {
+    EXPECT_EQ(keys, std::vector<KeyCode>(std::begin(before.key_sequences[0]), std::end(before.key_sequences[0])));
+  }
+  for (int n = 1; n < KEY_SEQUENCE_COUNT; ++n) {
+    EXPECT_EQ(std::memcmp(region.key_sequences[n], before.key_sequences[n], sizeof region.key_sequences[n]), 0)
+        << "sequence " << n;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LastReferenceTest,
+    ::testing::Values(LastReferenceCase{"DeletedCharacter", {"Del"}, false, true},
+                      LastReferenceCase{"DeletedCharacterWithAnotherReference", {"Del"}, true, false},
+                      LastReferenceCase{"PlainKeyInstead", {"Enter", "q"}, false, true},
+                      LastReferenceCase{"PlainKeyInsteadWithAnotherReference", {"Enter", "q"}, true, false},
+                      LastReferenceCase{"NoneInstead", {"Enter", "Ctrl-X"}, false, true},
+                      LastReferenceCase{"CancelledCaptureKeepsIt", {"Enter", "Ctrl-C"}, false, false}),
+    [](const ::testing::TestParamInfo<LastReferenceCase>& info) { return std::string(info.param.name); });
+
+// Freed, a sequence is there for the next Ctrl-Z, also with all 16 taken before.
+TEST_F(UserCwCharEditingTest, AFreedSequenceServesTheNextCtrlZ) {
+  for (int n = 4; n < KEY_SEQUENCE_COUNT; ++n) region.key_sequences[n][0] = 'k';
+  press_keys(TO_THE_LIST);
+  press({"Del", "Right", "Enter", "Ctrl-Z", "x", "Ctrl-X", "F10"});
+  EXPECT_TRUE(run_editor());
+  EXPECT_EQ(region.cw_table[cw_table_index(text_to_morse("-....-"))], KEY_SEQ_REF + 0) << "the entry beside the list";
+  EXPECT_EQ(region.key_sequences[0][0], 'x');
+}
 
 }  // namespace
 }  // namespace keytune::testing
