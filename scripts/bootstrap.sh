@@ -4,7 +4,8 @@
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build make pkg-config libncurses-dev nlohmann-json3-dev libcli11-dev)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev)
+# groff-base renders the manual pages for their test.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libvterm-dev groff-base)
 # clang with libFuzzer and the sanitizers' runtimes, and llvm-profdata and
 # llvm-cov for the coverage report.
 fuzz_packages=(clang libclang-rt-14-dev llvm)

@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 #include <span>
+#include <variant>
 
 #include "app/program.h"
 #include "command_line.h"
@@ -13,7 +15,14 @@
 int main(int argc, char** argv) {
   std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
   if (!arguments.empty()) arguments = arguments.subspan(1);  // past the program's name
-  if (const auto answer = keytune::answer_command_line(arguments)) {
+  const auto request = keytune::read_command_line(arguments);
+  std::optional<keytune::CommandLineAnswer> answer;
+  if (const auto* given = std::get_if<keytune::CommandLineAnswer>(&request)) {
+    answer = *given;
+  } else if (const auto folder = std::get<keytune::RunIn>(request).folder) {
+    answer = keytune::enter_folder(*folder);
+  }
+  if (answer) {
     std::fwrite(answer->text.data(), 1, answer->text.size(), answer->to_standard_error ? stderr : stdout);
     return answer->exit_status;
   }

@@ -440,5 +440,30 @@ TEST(FatalWindowsTest, WithoutAnAlternateScreenTheMessageGoesBelowTheLastFrame) 
   EXPECT_TRUE(shows_text(terminal.screen(), {22 + 31, 9 + 6 - SCROLLED}, "╝"));
 }
 
+// The help window over the top-level menu: its frame and title, its text
+// in the window's colours, the page keys that scroll the CW-character
+// table's long text, and F1 that closes it with the menu as it was.
+TEST(HelpWindowTest, ScrollsWithThePageKeysAndF1PutsTheMenuBack) {
+  constexpr CellPosition TEXT_AT{10, 4};
+  constexpr CellPosition UP_MARK{71, 4};
+  constexpr CellPosition DOWN_MARK{71, 20};
+  PtyTerminal terminal(dialog_options({"help", "table"}));
+  ASSERT_TRUE(terminal.wait_until([&] { return shows_text(terminal.screen(), TEXT_AT, "CW-character settings"); },
+                                  PATIENCE, "the help"));
+  EXPECT_EQ(glyphs(terminal.screen(), {7, 3}, 66), "╔" + repeated("═", 29) + " Help " + repeated("═", 29) + "╗");
+  EXPECT_EQ(glyphs(terminal.screen(), {19, 21}, 42), " Up/Down, PgUp/PgDn = scroll; ESC = close ");
+  EXPECT_EQ(terminal.cell(TEXT_AT.column, TEXT_AT.row).attribute(), 0x1E);
+  EXPECT_EQ(terminal.cell(TEXT_AT.column, TEXT_AT.row + 2).attribute(), WINDOW);
+  EXPECT_EQ(terminal.cell(DOWN_MARK.column, DOWN_MARK.row).glyph, "▼");
+  EXPECT_EQ(terminal.cell(UP_MARK.column, UP_MARK.row).glyph, " ");
+
+  terminal.send(keys::PAGE_DOWN);
+  ASSERT_TRUE(terminal.wait_until([&] { return terminal.cell(UP_MARK.column, UP_MARK.row).glyph == "▲"; }, PATIENCE,
+                                  "the text a page on"));
+  EXPECT_FALSE(shows_text(terminal.screen(), TEXT_AT, "CW-character settings"));
+  terminal.send(keys::F1);
+  expect_ended_on_the_menu(terminal, 0);
+}
+
 }  // namespace
 }  // namespace keytune::e2e
