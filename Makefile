@@ -12,7 +12,8 @@ SANITIZERS ?= address,undefined
 KEYS ?= 1000000
 SEED ?= 1
 
-.PHONY: run test test-sanitize bench screenshots install build clean fuzz soak coverage lint format-check
+.PHONY: run test test-sanitize bench screenshots install build clean fuzz soak coverage lint format-check windows \
+  test-windows
 
 run: build
 	mkdir -p "$(DIR)"
@@ -85,8 +86,27 @@ format-check:
 	scripts/bootstrap.sh lint
 	scripts/lint.sh --format
 
+# keytune.exe and tgmtool.exe for 64-bit Windows, cross-built with mingw-w64.
+WINDOWS_CONFIGURE = cmake -S . -B $(BUILD)-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release
+
+windows:
+	scripts/bootstrap.sh windows
+	$(WINDOWS_CONFIGURE) -DKEYTUNE_TESTS=OFF
+	cmake --build $(BUILD)-windows -j $(JOBS)
+
+# The same build with its tests, run under wine, and the two programs driven
+# under wine from the Linux test build.
+test-windows:
+	scripts/bootstrap.sh test-windows
+	$(WINDOWS_CONFIGURE) -DKEYTUNE_TESTS=ON
+	cmake --build $(BUILD)-windows -j $(JOBS)
+	cmake -S . -B $(BUILD)-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKEYTUNE_TESTS=ON
+	cmake --build $(BUILD)-test -j $(JOBS) --target keytune_wine_e2e
+	scripts/test_windows.sh $(BUILD)-windows $(BUILD)-test
+
 install: build
 	cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-test $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-coverage
+	rm -rf $(BUILD) $(BUILD)-test $(BUILD)-asan $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-coverage $(BUILD)-windows

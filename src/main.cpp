@@ -1,6 +1,4 @@
 // KEYTUNE: the option file editor for Tonegram, in a terminal.
-#include <unistd.h>
-
 #include <cstdio>
 #include <optional>
 #include <span>
@@ -8,9 +6,8 @@
 
 #include "app/program.h"
 #include "command_line.h"
+#include "platform/host_terminal.h"
 #include "platform/screen_presenter.h"
-#include "platform/tty/real_terminal.h"
-#include "platform/tty/terminal_caps.h"
 
 int main(int argc, char** argv) {
   std::span<const char* const> arguments(argv, static_cast<std::size_t>(argc));
@@ -26,14 +23,14 @@ int main(int argc, char** argv) {
     std::fwrite(answer->text.data(), 1, answer->text.size(), answer->to_standard_error ? stderr : stdout);
     return answer->exit_status;
   }
-  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+  const auto terminal = keytune::open_host_terminal();
+  if (!terminal) {
     std::fputs("keytune: standard input and output must be a terminal\n", stderr);
     return 2;
   }
-  keytune::RealTerminal terminal(keytune::probe_terminal());
-  keytune::attach_terminal(terminal);
+  keytune::attach_terminal(*terminal);
   keytune::run_program();
   keytune::present_screen();
-  terminal.finish();
+  terminal->finish();
   return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 
+#include "app/main_menu_help.h"
 #include "config/file_store.h"
 #include "config/record_image.h"
 #include "editors/contest_program/selection_list.h"
@@ -61,6 +63,7 @@ class MainMenu : public ListScreen {
 
   ListStep space(int) override { return ListStep::SCREEN_CHANGED; }
   ListStep leave() override { return ListStep::LEAVE; }
+  std::string help(int item) const override { return std::string(main_menu_help(item)); }
 };
 
 }  // namespace

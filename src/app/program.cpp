@@ -3,8 +3,8 @@
 #include "app/main_menu.h"
 #include "app/start_up_check.h"
 #include "platform/console.h"
+#include "platform/dos_files.h"
 #include "platform/process.h"
-#include "platform/temporary_file.h"
 #include "tui/colour_scheme.h"
 #include "tui/screen.h"
 

@@ -39,6 +39,7 @@ inline constexpr std::uint8_t DELETE = 83;
 inline constexpr std::uint8_t SHIFT_F1 = 84;  // Shift-F1 to Shift-F10: 84-93
 inline constexpr std::uint8_t CTRL_F1 = 94;   // Ctrl-F1 to Ctrl-F10: 94-103
 inline constexpr std::uint8_t ALT_F1 = 104;   // Alt-F1 to Alt-F10: 104-113
+inline constexpr std::uint8_t CTRL_PRINT_SCREEN = 114;
 inline constexpr std::uint8_t CTRL_LEFT = 115;
 inline constexpr std::uint8_t CTRL_RIGHT = 116;
 inline constexpr std::uint8_t CTRL_END = 117;

@@ -103,6 +103,10 @@ bool same_ignoring_case(std::string_view a, std::string_view b);
 // written, and where the folder cannot be listed to tell.
 WriteResult create_file(std::string_view name, std::span<const std::byte> content);
 
+// Removes the hidden files of saves that a run which was killed left in the
+// current folder; never the one of a save under way in another program.
+void remove_abandoned_saves();
+
 // The regular files that match "*.EXT" or "NAME.EXT", in upper case and in
 // byte order, each 8.3 name once. Hidden files and names that are not 8.3
 // names are not shown. Of a folder that cannot be listed, only what could

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/cp437.h"
+#include "platform/pc_keys.h"
 
 namespace keytune {
 namespace {
@@ -18,12 +19,7 @@ constexpr unsigned char BEL = 0x07;
 constexpr std::size_t MAX_SEQUENCE_BODY = 64;
 
 // The keys a terminal reports by escape sequence, apart from the keypad.
-// clang-format off
-enum class Key : std::uint8_t {
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
-  Up, Down, Right, Left, Home, End, Insert, Delete, PageUp, PageDown, Tab,
-};
-// clang-format on
+using Key = PcKey;
 
 // Short names for the tables below.
 constexpr KeyModifiers NONE{};
@@ -33,42 +29,6 @@ constexpr KeyModifiers CTRL_SHIFT{.shift = true, .ctrl = true};
 
 constexpr KeyModifiers operator|(KeyModifiers a, KeyModifiers b) {
   return {.shift = a.shift || b.shift, .alt = a.alt || b.alt, .ctrl = a.ctrl || b.ctrl};
-}
-
-// The PC code of each cursor-block key by modifier (Alt before Ctrl before
-// Shift); 0 where the PC keyboard has no code for the combination.
-struct KeyCodes {
-  Key key;
-  KeyCode plain, shift, ctrl, alt;
-};
-constexpr KeyCodes CURSOR_KEY_CODES[] = {
-    {Key::Up, KEY_UP, KEY_UP, 0, 0},
-    {Key::Down, KEY_DOWN, KEY_DOWN, 0, 0},
-    {Key::Right, KEY_RIGHT, KEY_RIGHT, KEY_CTRL_RIGHT, 0},
-    {Key::Left, KEY_LEFT, KEY_LEFT, KEY_CTRL_LEFT, 0},
-    {Key::Home, KEY_HOME, KEY_HOME, KEY_CTRL_HOME, 0},
-    {Key::End, KEY_END, KEY_END, KEY_CTRL_END, 0},
-    {Key::Insert, KEY_INSERT, KEY_INSERT, 0, 0},
-    {Key::Delete, KEY_DELETE, KEY_DELETE, 0, 0},
-    {Key::PageUp, KEY_PAGE_UP, KEY_PAGE_UP, KEY_CTRL_PAGE_UP, 0},
-    {Key::PageDown, KEY_PAGE_DOWN, KEY_PAGE_DOWN, KEY_CTRL_PAGE_DOWN, 0},
-    {Key::Tab, KEY_TAB, KEY_SHIFT_TAB, 0, 0},
-};
-
-std::optional<KeyCode> key_code(Key key, KeyModifiers modifiers) {
-  if (key <= Key::F10) return function_key(static_cast<int>(key) + 1, modifiers);
-  const auto row = std::find_if(std::begin(CURSOR_KEY_CODES), std::end(CURSOR_KEY_CODES),
-                                [key](const KeyCodes& codes) { return codes.key == key; });
-  KeyCode code = row->plain;
-  if (modifiers.alt) {
-    code = row->alt;
-  } else if (modifiers.ctrl) {
-    code = row->ctrl;
-  } else if (modifiers.shift) {
-    code = row->shift;
-  }
-  if (code == 0) return std::nullopt;
-  return code;
 }
 
 // A key named by the final byte of a sequence; `implied` are the modifiers
@@ -290,7 +250,7 @@ std::optional<KeyCode> final_key(const FinalKey (&table)[N], char final, const P
   if (entry == std::end(table)) return std::nullopt;
   const auto modifiers = final_key_modifiers(parameters);
   if (!modifiers) return std::nullopt;
-  return key_code(entry->key, with_meta(*modifiers | entry->implied, meta));
+  return pc_key_code(entry->key, with_meta(*modifiers | entry->implied, meta));
 }
 
 // "CSI number ~" with xterm's modifier as a second parameter, or with an
@@ -305,7 +265,7 @@ std::optional<KeyCode> numbered_key(KeyModifiers suffix, const Parameters& param
   if (entry->vt220_only && shift_function_keys != ShiftFunctionKeys::Vt220) return std::nullopt;
   const auto modifiers = xterm_modifiers(parameters.count == 2 ? parameters.values[1] : 1);
   if (!modifiers) return std::nullopt;
-  return key_code(entry->key, with_meta(*modifiers | suffix | entry->implied, meta));
+  return pc_key_code(entry->key, with_meta(*modifiers | suffix | entry->implied, meta));
 }
 
 std::optional<KeyCode> csi_key(const Sequence& sequence, bool meta, ShiftFunctionKeys shift_function_keys) {
@@ -336,7 +296,8 @@ DecodeStep decode_linux_function_key(std::string_view input, bool complete, bool
   if (input.size() < LENGTH) return cut_off(input, complete);
   const unsigned char letter = byte_at(input, 3);
   if (letter >= 'A' && letter <= 'E') {
-    return produce(LENGTH, key_code(static_cast<Key>(static_cast<int>(Key::F1) + letter - 'A'), with_meta(NONE, meta)));
+    return produce(LENGTH,
+                   pc_key_code(static_cast<Key>(static_cast<int>(Key::F1) + letter - 'A'), with_meta(NONE, meta)));
   }
   return swallow(is_final(letter) ? LENGTH : LENGTH - 1);
 }

@@ -1,5 +1,7 @@
 #include "tui/list_screen.h"
 
+#include "tui/help_window.h"
+
 namespace keytune {
 
 void ListScreen::draw_line(int) { draw(); }
@@ -16,6 +18,7 @@ void run_list_screen(ListScreen& screen) {
       case MenuChoice::Kind::SPACE: step = screen.space(choice.item); break;
       case MenuChoice::Kind::ESCAPE: step = screen.leave(); break;
       case MenuChoice::Kind::SCHEME_SWITCHED: step = ListStep::SCREEN_CHANGED; break;
+      case MenuChoice::Kind::HELP: show_help(screen.help(choice.item)); break;
     }
     switch (step) {
       case ListStep::NOTHING_CHANGED: break;

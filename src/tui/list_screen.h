@@ -3,6 +3,8 @@
 // key, the screen's row action for that key answers, and the loop draws
 // again what the answer says, until the screen's leaving step ends it. A
 // screen is its drawing, its row actions and its leaving step.
+#include <string>
+
 #include "tui/menu.h"
 
 namespace keytune {
@@ -31,11 +33,14 @@ class ListScreen {
   virtual ListStep space(int item);
   // Esc: LEAVE, or NOTHING_CHANGED to stay on the list.
   virtual ListStep leave() = 0;
+  // What F1 shows about an item.
+  virtual std::string help(int item) const = 0;
 };
 
 // Draws the screen and runs it until its leaving step says LEAVE. F2 has
 // switched the scheme when menu_choose returns, and the screen is drawn
-// again in the other one.
+// again in the other one; F1 shows the item's help over the screen, which
+// is as before when the help closes.
 void run_list_screen(ListScreen& screen);
 
 }  // namespace keytune

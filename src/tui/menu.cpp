@@ -74,6 +74,7 @@ MenuChoice menu_choose() {
     if (key == KEY_ENTER) return {MenuChoice::Kind::ENTER, item};
     if (key == KEY_SPACE) return {MenuChoice::Kind::SPACE, item};
     if (key == KEY_ESC) return {MenuChoice::Kind::ESCAPE, item};
+    if (key == KEY_F1) return {MenuChoice::Kind::HELP, item};
     if (key == KEY_F2) {
       set_colour_flag(static_cast<std::uint16_t>(1 - tui_state.colour_flag));
       return {MenuChoice::Kind::SCHEME_SWITCHED, item};

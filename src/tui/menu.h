@@ -53,7 +53,7 @@ void menu_mark_row(int visible_row);
 // What the user did in the menu; the bar is removed in every case. After
 // F2 the other scheme is in force, and the caller draws its screen again.
 struct MenuChoice {
-  enum class Kind { ENTER, SPACE, ESCAPE, SCHEME_SWITCHED } kind;
+  enum class Kind { ENTER, SPACE, ESCAPE, SCHEME_SWITCHED, HELP } kind;
   int item;  // the item under the bar
   bool operator==(const MenuChoice&) const = default;
 };

@@ -52,6 +52,12 @@ std::string hex(std::uint8_t attribute) {
 
 bool attribute_matches(const ScreenCell& cell, std::uint8_t expected, Rendition rendition) {
   if (rendition == Rendition::COLOURS) return cell.attribute() == expected;
+  if (rendition == Rendition::CONSOLE_COLOURS) {
+    ScreenCell console = cell;
+    if (console.foreground == DEFAULT_COLOUR) console.foreground = 7;
+    if (console.background == DEFAULT_COLOUR) console.background = 0;
+    return console.attribute() == expected;
+  }
   const int background = expected >> 4 & 7;
   return cell.foreground == DEFAULT_COLOUR && cell.background == DEFAULT_COLOUR &&
          cell.reverse == (background != 0 && background != 1) && cell.bold == ((expected & 0x08) != 0);

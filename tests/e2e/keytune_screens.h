@@ -32,7 +32,9 @@ inline constexpr Scheme MONOCHROME{"monochrome", 0x0F, 0x0F, 0x07, 0x70, 0x0F};
 // monochrome display does, in the terminal's own colours with reverse video
 // for a light background (any but black and blue) and bold for a bright
 // foreground.
-enum class Rendition { COLOURS, MONOCHROME_DISPLAY };
+// The Windows console under wine shows its default grey on black in the
+// terminal's own colours (CONSOLE_COLOURS).
+enum class Rendition { COLOURS, MONOCHROME_DISPLAY, CONSOLE_COLOURS };
 
 // The monochrome scheme is always shown as a monochrome display would.
 Rendition rendition_of(const Scheme& scheme);

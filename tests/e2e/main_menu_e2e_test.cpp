@@ -70,5 +70,20 @@ TEST_F(MainMenuTest, EachEntryOpensItsScreenAndEscComesBack) {
                               "the menu with the bar on the second item"));
 }
 
+// F1 in the real program: the help of the line under the bar in its window,
+// and Esc closes it with the menu as it was, the bar where it stood.
+TEST_F(MainMenuTest, F1ShowsTheHelpOfTheLineAndEscPutsTheMenuBack) {
+  press_keys(terminal_, {keys::DOWN, keys::F1});
+  ASSERT_TRUE(wait_for_text(terminal_, " Help "));
+  ASSERT_TRUE(wait_for_text(terminal_, "Contest-program specific options"));
+  ASSERT_TRUE(wait_for_text(terminal_, "ESC = close"));
+  terminal_.send(keys::ESC);
+  EXPECT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS, "the menu after the help"));
+  terminal_.send(keys::ESC);
+  const std::optional<ProcessExit> exit = terminal_.wait_exit(PATIENCE);
+  ASSERT_TRUE(exit.has_value()) << "Esc reached the menu after the help\n" << terminal_.report();
+  EXPECT_TRUE(exit->exited_with(0)) << *exit;
+}
+
 }  // namespace
 }  // namespace keytune::e2e

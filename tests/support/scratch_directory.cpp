@@ -1,21 +1,25 @@
 #include "support/scratch_directory.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <cerrno>
 #include <fstream>
 #include <iterator>
-#include <system_error>
+#include <random>
 
 namespace keytune::testing {
 
+// The name is taken by the one step that fails where it is taken already,
+// on POSIX systems and Windows alike.
 ScratchDirectory::ScratchDirectory() : previous_(std::filesystem::current_path()) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "keytune-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+  std::random_device random;
+  for (;;) {
+    const std::filesystem::path candidate =
+        std::filesystem::temp_directory_path() / ("keytune-test-" + std::to_string(random()));
+    if (std::filesystem::create_directory(candidate)) {
+      path_ = candidate;
+      break;
+    }
   }
-  path_ = pattern;
   std::filesystem::current_path(path_);
 }
 

@@ -210,6 +210,7 @@ constexpr MenuChoice::Kind ENTER = MenuChoice::Kind::ENTER;
 constexpr MenuChoice::Kind SPACE = MenuChoice::Kind::SPACE;
 constexpr MenuChoice::Kind ESCAPE = MenuChoice::Kind::ESCAPE;
 constexpr MenuChoice::Kind SCHEME_SWITCHED = MenuChoice::Kind::SCHEME_SWITCHED;
+constexpr MenuChoice::Kind HELP = MenuChoice::Kind::HELP;
 
 struct ResultCase {
   const char* name;
@@ -243,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, ResultTest,
                                                 "Down", "Down", "Down", "Down", "Down", "Down", "Down", "Enter"},
                                                {ENTER, 16}},
                                            ResultCase{"ctrl_m_is_enter", {"Down", "Ctrl-M"}, {ENTER, 1}},
-                                           ResultCase{"f2", {"Down", "F2"}, {SCHEME_SWITCHED, 1}}),
+                                           ResultCase{"f2", {"Down", "F2"}, {SCHEME_SWITCHED, 1}},
+                                           ResultCase{"f1_asks_for_help", {"Down", "Down", "F1"}, {HELP, 2}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, EscLeavesWhateverTheScrollPosition) {
@@ -381,7 +383,7 @@ TEST_P(IgnoredKeyTest, KeyLeavesTheBarWhereItIs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, IgnoredKeyTest,
-                         ::testing::Values("PgUp", "PgDn", "Home", "End", "Left", "Right", "Ins", "Del", "F1", "F3",
+                         ::testing::Values("PgUp", "PgDn", "Home", "End", "Left", "Right", "Ins", "Del", "F3",
                                            "Ctrl-PgDn", "Alt-X", "a", "Z", "1", "=", "Tab", "Backspace", "Ctrl-C"),
                          [](const auto& info) {
                            std::string name;

@@ -7,6 +7,7 @@
 #include "config/file_store.h"
 #include "config/record_image.h"
 #include "editors/contest_program/item_actions.h"
+#include "editors/contest_program/option_help.h"
 #include "editors/contest_program/option_list.h"
 #include "editors/editors_state.h"
 #include "editors/global_options/global_options_editor.h"
@@ -162,6 +163,8 @@ class ContestProgramScreen : public ListScreen {
     }
     return save_contest_program(slot_.data(), working()) ? ListStep::LEAVE : ListStep::NOTHING_CHANGED;
   }
+
+  std::string help(int item) const override { return contest_option_help(item); }
 
  private:
   FileNameSlot& slot_;

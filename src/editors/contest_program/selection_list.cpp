@@ -8,6 +8,7 @@
 
 #include "config/file_store.h"
 #include "editors/contest_program/contest_program_editor.h"
+#include "editors/contest_program/selection_help.h"
 #include "editors/editors_state.h"
 #include "platform/dos_files.h"
 #include "tui/colour_scheme.h"
@@ -80,6 +81,11 @@ class SelectionList : public ListScreen {
 
   ListStep space(int) override { return ListStep::SCREEN_CHANGED; }
   ListStep leave() override { return ListStep::LEAVE; }
+
+  // Only the new-program line has no file.
+  std::string help(int item) const override {
+    return std::string(program_selection_help(file_slots()[static_cast<std::size_t>(item)][0] == '\0'));
+  }
 };
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "editors/cw_characters/cw_table_view.h"
+#include "editors/cw_characters/table_help.h"
 #include "editors/cw_characters/user_cw_chars.h"
 #include "editors/editors_state.h"
+#include "tui/help_window.h"
 #include "tui/message_box.h"
 #include "tui/read_key.h"
 
@@ -90,6 +92,10 @@ CwAction cw_table_select(CwPosition& selection) {
     if (key == KEY_ESC) return CwAction::LEAVE;
     if (key == KEY_ENTER) return on_new_line(selection) ? CwAction::ADD : CwAction::EDIT;
     if (key == KEY_F10) return CwAction::ACCEPT;
+    if (key == KEY_F1) {
+      show_help(cw_table_help());
+      continue;
+    }
     if (key == KEY_INSERT) return CwAction::ADD;
     if (key == KEY_BACKSPACE) key = KEY_DELETE;
     if (key == KEY_DELETE) {

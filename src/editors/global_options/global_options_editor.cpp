@@ -4,6 +4,7 @@
 
 #include "config/file_store.h"
 #include "editors/editors_state.h"
+#include "editors/global_options/option_help.h"
 #include "editors/global_options/option_list.h"
 #include "editors/global_options/row_actions.h"
 #include "tui/colour_scheme.h"
@@ -68,6 +69,8 @@ class GlobalOptionsScreen : public ListScreen {
     save_ = answer == Answer::YES;
     return ListStep::LEAVE;
   }
+
+  std::string help(int row) const override { return global_option_help(row, program_specific()); }
 
   bool save() const { return save_; }
 

@@ -73,8 +73,8 @@ constexpr OptionHelp OPTION_HELP[GLOBAL_OPTION_ROWS] = {
     {"The time to wait after receiving 599\n\n"
      "How long Tonegram waits after it has received \"599\" from your keyer, in dits: a dit is the length of a dot at "
      "your speed.\n\n"
-     "Enter opens a field for the number: 0 to 32 dits. Any other number is refused with a message and the old value "
-     "stays.\n\n"
+     "Enter opens a field for the number: 0 to 32 dits; an empty field counts as 0. Any other number is refused with "
+     "a message and the old value stays.\n\n"
      "Built-in value: 16 dits.",
      "Enter on DEFAULT offers 7 dits to start from."},
     {"\"599\"-detection\n\n"

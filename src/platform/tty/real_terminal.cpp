@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/size_message.h"
 #include "platform/tty/write_all.h"
 
 namespace keytune {
@@ -56,17 +56,8 @@ void RealTerminal::check_size() {
 }
 
 void RealTerminal::show_size_message(int columns, int rows) {
-  char message[128];
-  std::snprintf(message, sizeof message, "KEYTUNE needs a terminal of at least 80x25; this one is %dx%d.", columns,
-                rows);
-  std::string_view text = message;
-  if (text.size() > static_cast<std::size_t>(columns)) {
-    std::snprintf(message, sizeof message, "Need 80x25, have %dx%d", columns, rows);
-    text = message;
-    if (text.size() > static_cast<std::size_t>(columns)) text = text.substr(0, static_cast<std::size_t>(columns));
-  }
   send("\x1b[0m\x1b(B\x1b[H\x1b[2J");
-  send(text);
+  send(size_message(columns, rows));
 }
 
 // Frames are sent only when the program is about to wait, so that keys

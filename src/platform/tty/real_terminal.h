@@ -4,16 +4,16 @@
 #include <chrono>
 #include <string>
 
+#include "platform/host_terminal.h"
 #include "platform/key_decoder.h"
 #include "platform/screen_writer.h"
-#include "platform/terminal.h"
 #include "platform/tty/terminal_caps.h"
 #include "platform/tty/tty_session.h"
 #include "platform/type_ahead.h"
 
 namespace keytune {
 
-class RealTerminal : public Terminal {
+class RealTerminal : public HostTerminal {
  public:
   // Takes over the terminal on standard input and output.
   explicit RealTerminal(const TerminalProfile& profile);
@@ -30,7 +30,7 @@ class RealTerminal : public Terminal {
 
   // Gives the terminal back as it was: the user's screen where the
   // terminal has an alternate one, otherwise the last frame stays.
-  void finish();
+  void finish() override;
 
  private:
   void send(std::string_view bytes);

@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
-#include "platform/temporary_file.h"
+#include "platform/posix/temporary_file.h"
 #include "platform/tty/write_all.h"
 
 namespace keytune {

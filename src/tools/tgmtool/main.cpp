@@ -1,34 +1,17 @@
 // tgmtool: the option files of Tonegram from the shell, beside KEYTUNE.
 #include <CLI/CLI.hpp>
-#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "platform/temporary_file.h"
 #include "tools/tgmtool/commands.h"
+#include "tools/tgmtool/ending_signals.h"
 #include "tools/tgmtool/output_style.h"
 
 using namespace keytune::tgmtool;
 
 namespace {
-
-void end_without_a_hidden_file(int signal_number) {
-  keytune::remove_unfinished_save();
-  ::signal(signal_number, SIG_DFL);
-  ::raise(signal_number);
-}
-
-// An import stopped by Ctrl-C, a closed terminal or a kill leaves no hidden
-// file of its save behind.
-void remove_a_hidden_file_on_ending_signals() {
-  struct sigaction action {};
-  action.sa_handler = end_without_a_hidden_file;
-  sigfillset(&action.sa_mask);
-  for (const int signal_number : {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE})
-    sigaction(signal_number, &action, nullptr);
-}
 
 // An answer into a full disk must not look like a success.
 int after_output(int status, const Output& output) {
@@ -83,7 +66,7 @@ int main(int argc, char** argv) {
   json_import->add_flag("--force", force, "Replace FILE when it exists");
   json_import->footer("Example: tgmtool import ct.json CT.TGM --force\nExit status: 0 written, 2 nothing written.");
 
-  remove_a_hidden_file_on_ending_signals();
+  remove_hidden_file_on_ending_signals();
   const Output output{std::cout, std::cerr, OutputStyle(colour_wanted())};
   try {
     app.parse(argc, argv);

@@ -1,14 +1,14 @@
 #include "tools/tgmtool/output_style.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
+
+#include "tools/tgmtool/standard_output.h"
 
 namespace keytune::tgmtool {
 
 bool colour_wanted() {
   const char* no_colour = std::getenv("NO_COLOR");
-  return isatty(STDOUT_FILENO) == 1 && (no_colour == nullptr || no_colour[0] == '\0');
+  return prepare_standard_output() && (no_colour == nullptr || no_colour[0] == '\0');
 }
 
 std::string OutputStyle::painted(std::string_view sgr, std::string_view text) const {

@@ -5,7 +5,8 @@
 
 namespace keytune::tgmtool {
 
-// Standard output is a terminal and the NO_COLOR convention is not set.
+// Standard output is a terminal and the NO_COLOR convention is not set;
+// it is made ready for tgmtool's output on the way.
 bool colour_wanted();
 
 class OutputStyle {

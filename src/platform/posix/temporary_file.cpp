@@ -1,4 +1,4 @@
-#include "platform/temporary_file.h"
+#include "platform/posix/temporary_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -223,7 +223,7 @@ void remove_unfinished_save() {
   if (noted_save.noted) unlink(noted_save.path);
 }
 
-void remove_abandoned_saves() {
+void remove_unlocked_hidden_files() {
   std::vector<std::string> names;
   const std::unique_ptr<DIR, int (*)(DIR*)> directory(opendir("."), closedir);
   if (!directory) return;

@@ -67,6 +67,6 @@ void remove_unfinished_save();
 // Removes the hidden files in the current folder whose lock nobody holds:
 // those of saves that a run which was killed (SIGKILL, a power cut) left.
 // The file of a save under way in another KEYTUNE is never touched.
-void remove_abandoned_saves();
+void remove_unlocked_hidden_files();
 
 }  // namespace keytune
