@@ -14,6 +14,7 @@ struct TextWindowState {
   std::uint8_t attribute = 0x07;
   int cursor_x = 1;  // 1-based, relative to the window
   int cursor_y = 1;
+  bool operator==(const TextWindowState&) const = default;
 };
 
 TextWindowState console_state();

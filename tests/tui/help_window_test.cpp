@@ -225,14 +225,7 @@ TEST_P(HelpCloseTest, AKeyClosesItAndEverythingIsAsBefore) {
   EXPECT_EQ(terminal.keys_left(), GetParam().long_text ? 0U : 2U);
 
   EXPECT_EQ(screen_dump(), screen_dump(before));
-  const TextWindowState console_after = console_state();
-  EXPECT_EQ(console_after.left, console_before.left);
-  EXPECT_EQ(console_after.top, console_before.top);
-  EXPECT_EQ(console_after.right, console_before.right);
-  EXPECT_EQ(console_after.bottom, console_before.bottom);
-  EXPECT_EQ(console_after.attribute, console_before.attribute);
-  EXPECT_EQ(console_after.cursor_x, console_before.cursor_x);
-  EXPECT_EQ(console_after.cursor_y, console_before.cursor_y);
+  EXPECT_TRUE(console_state() == console_before) << "the text window, its attribute and its cursor";
   EXPECT_EQ(tui_state.screen.print_colour, 0x5A);
   EXPECT_EQ(tui_state.screen.print_column, 12);
   EXPECT_EQ(tui_state.screen.print_row, 9);

@@ -72,14 +72,7 @@ TEST_F(WindowTest, NestedWindowsRestoreEveryCellInReverseOrder) {
 
   window_close();
   EXPECT_EQ(text_memory(), before);
-  const TextWindowState console_after = console_state();
-  EXPECT_EQ(console_after.left, console_before.left);
-  EXPECT_EQ(console_after.top, console_before.top);
-  EXPECT_EQ(console_after.right, console_before.right);
-  EXPECT_EQ(console_after.bottom, console_before.bottom);
-  EXPECT_EQ(console_after.attribute, console_before.attribute);
-  EXPECT_EQ(console_after.cursor_x, console_before.cursor_x);
-  EXPECT_EQ(console_after.cursor_y, console_before.cursor_y);
+  EXPECT_TRUE(console_state() == console_before) << "the text window, its attribute and its cursor";
   EXPECT_EQ(tui_state.windows.count, 0);
   EXPECT_EQ(tui_state.windows.windows[0].saved_cells, nullptr);
 }
