@@ -148,6 +148,8 @@ WriteResult create_file(std::string_view name, std::span<const std::byte> conten
   return host_files::create(std::string(name), content);
 }
 
+void remove_abandoned_saves() { host_files::remove_abandoned_saves(); }
+
 bool file_exists(std::string_view name) { return host_files::is_plain_name(name) && exists_as_spelt(host_name(name)); }
 
 std::optional<FileStamp> file_stamp(std::string_view name) {

@@ -41,6 +41,15 @@ std::string without_padding(std::string_view capability) {
   return bytes;
 }
 
+// terminfo names the keys of a 12-key row as F1-F12, its shifted keys as
+// F13-F24: xterm's F13 is Shift-F1, sent with a modifier parameter. On the
+// VT220's way there are F11-F20 for Shift-F1 to Shift-F10 instead, and F13
+// is the next of the numbered sequences.
+ShiftFunctionKeys shift_function_keys() {
+  const char* f13 = string_capability("kf13");
+  return f13 != nullptr && std::string_view(f13) == "\x1b[25~" ? ShiftFunctionKeys::Vt220 : ShiftFunctionKeys::Modified;
+}
+
 bool no_colour_requested() {
   const char* no_colour = std::getenv("NO_COLOR");
   return no_colour != nullptr && no_colour[0] != '\0';
@@ -66,6 +75,7 @@ TerminalProfile probe_terminal() {
       profile.enter_alternate_screen = without_padding(enter);
       profile.leave_alternate_screen = without_padding(leave);
     }
+    profile.shift_function_keys = shift_function_keys();
     del_curterm(cur_term);
   } else {
     // An unknown terminal: the plain ANSI colours that nearly every one has,
