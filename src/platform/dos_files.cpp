@@ -178,8 +178,8 @@ std::vector<std::string> find_files(std::string_view pattern, FolderIndex& folde
     // The spellings of one name are all DOS names or none.
     if (is_dos_name(*spellings)) {
       std::string dos_name = upper_ascii(*spellings);
-      if (matches(dos_name, wanted) &&
-          host_files::is_listed_file(std::string(*first_to_open(std::span<const std::string>(spellings, end), dos_name)))) {
+      if (matches(dos_name, wanted) && host_files::is_listed_file(std::string(
+                                           *first_to_open(std::span<const std::string>(spellings, end), dos_name)))) {
         found.push_back(std::move(dos_name));
       }
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -19,7 +20,8 @@ namespace {
 // A string capability of the terminal set up last, or none.
 const char* string_capability(const char* name) {
   const char* value = tigetstr(const_cast<char*>(name));
-  return value == reinterpret_cast<char*>(-1) ? nullptr : value;
+  // terminfo marks a cancelled capability by the address -1.
+  return reinterpret_cast<std::intptr_t>(value) == -1 ? nullptr : value;
 }
 
 bool has(const char* name) { return string_capability(name) != nullptr; }

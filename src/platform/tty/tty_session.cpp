@@ -1,12 +1,12 @@
 #include "platform/tty/tty_session.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <initializer_list>
 #include <stdexcept>

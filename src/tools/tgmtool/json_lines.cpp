@@ -112,7 +112,7 @@ class PointerTracker {
     if (stack_.empty()) return "";
     Container& parent = stack_.back();
     if (parent.object) return member_pointer(parent.pointer, parent.member);
-    const std::string pointer = element_pointer(parent.pointer, parent.next_index++);
+    std::string pointer = element_pointer(parent.pointer, parent.next_index++);
     lines_[pointer] = position_.token_line;
     return pointer;
   }

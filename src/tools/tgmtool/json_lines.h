@@ -12,7 +12,9 @@ namespace keytune::tgmtool {
 
 using Json = nlohmann::ordered_json;
 
-struct LinedJson {
+// The json library's move asserts its invariants, which every parsed
+// document keeps; nothing is thrown.
+struct LinedJson {  // NOLINT(bugprone-exception-escape)
   Json document;
   // By JSON pointer: the line of an object member's name, or of an array
   // element's first character.

@@ -20,9 +20,7 @@ int after_output(int status, const Output& output) {
   return EXIT_TROUBLE;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   CLI::App app(
       "Shows, checks, compares, exports and imports the option files of Tonegram that KEYTUNE edits:\n"
       "USERCFG.TGM (the global options) and the *.TGM file of each contest program.",
@@ -94,4 +92,19 @@ int main(int argc, char** argv) {
     output.error(error.what());
   }
   return after_output(status, output);
+}
+
+}  // namespace
+
+// What escapes the commands (memory, a stream gone) still ends with the
+// trouble status and a line, not with an abort.
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "tgmtool: " << error.what() << '\n';
+  } catch (...) {
+    std::cerr << "tgmtool: an unknown error\n";
+  }
+  return EXIT_TROUBLE;
 }

@@ -82,7 +82,7 @@ ReadOutcome OptionFileReader::read(std::string_view path) {
 ReadOutcome read_option_file(std::string_view path) { return OptionFileReader().read(path); }
 
 std::string read_problem_text(std::string_view path, const ReadOutcome& outcome) {
-  const std::string file(path);
+  std::string file(path);
   switch (outcome.problem) {
     case ReadProblem::none: break;
     case ReadProblem::no_file: return file + ": no such file";
