@@ -40,6 +40,7 @@ class BenchTerminal : public Terminal {
     ++next_;
     return key;
   }
+  void discard_typed_ahead() override {}
   void tone_on(unsigned) override {}
   void tone_off() override {}
   void delay(unsigned) override {}

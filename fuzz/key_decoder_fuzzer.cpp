@@ -3,8 +3,9 @@
 // back must stay few, and whatever came before, a lone Esc after the
 // timeout must still be the Esc key and a letter behind it that letter.
 //
-// Input: the first byte chooses the encoding; then pieces, each a byte of
-// milliseconds since the last piece, a byte of length, and that many bytes.
+// Input: the first byte chooses the encoding and the way Shift-F1 is sent;
+// then pieces, each a byte of milliseconds since the last piece, a byte of
+// length, and that many bytes.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -55,8 +56,11 @@ std::optional<KeyCode> only_key(KeyDecoder& decoder, milliseconds now) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const auto encoding = (data[0] & 1) != 0 ? keytune::InputEncoding::Latin1 : keytune::InputEncoding::Utf8;
-  KeyDecoder decoder(encoding, ESC_TIMEOUT);
+  const keytune::TerminalKind kind{
+      .encoding = (data[0] & 1) != 0 ? keytune::InputEncoding::Latin1 : keytune::InputEncoding::Utf8,
+      .shift_function_keys =
+          (data[0] & 2) != 0 ? keytune::ShiftFunctionKeys::Vt220 : keytune::ShiftFunctionKeys::Modified};
+  KeyDecoder decoder(kind, ESC_TIMEOUT);
   milliseconds now{0};
   std::size_t at = 1;
   while (at + 2 <= size) {

@@ -11,8 +11,7 @@ git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 'fuzz/
 echo "lint: the layout is clean"
 [ "$build" = "--format" ] && exit 0
 
-# The fuzz targets' replay main and the Windows backend are not in a Linux
-# test build's compile commands.
-files=$(git ls-files 'src/*.cpp' | grep -v '^src/platform/win32/')
+# The Windows host's files are not in a Linux build's compile commands.
+files=$(git ls-files 'src/*.cpp' | grep -v '/win32/')
 echo "$files" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet
 echo "lint: clang-tidy found nothing"

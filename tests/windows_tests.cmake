@@ -32,6 +32,7 @@ file(GLOB_RECURSE unit_sources CONFIGURE_DEPENDS
   platform/*_test.cpp tui/*_test.cpp keys/*_test.cpp config/*_test.cpp editors/*_test.cpp app/*_test.cpp support/*_test.cpp)
 # These check POSIX file modes, owners, links and FIFOs, or run as another
 # user (platform/win32/dos_files_test.cpp checks the Windows file layer).
+list(FILTER unit_sources EXCLUDE REGEX "/platform/posix/")
 list(REMOVE_ITEM unit_sources
   ${CMAKE_CURRENT_SOURCE_DIR}/platform/dos_files_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/editors/record_files_test.cpp

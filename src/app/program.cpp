@@ -3,6 +3,7 @@
 #include "app/main_menu.h"
 #include "app/start_up_check.h"
 #include "platform/console.h"
+#include "platform/dos_files.h"
 #include "platform/process.h"
 #include "tui/colour_scheme.h"
 #include "tui/screen.h"
@@ -25,6 +26,9 @@ void run_program() {
   console_set_attribute(colour(COLOUR_SCREEN));
   console_clear();
 
+  // The hidden files of saves that a killed run left; another KEYTUNE's
+  // save under way holds the lock of its file and keeps it.
+  remove_abandoned_saves();
   check_files();
   main_menu();
 

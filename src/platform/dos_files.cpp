@@ -78,7 +78,7 @@ HostLookup look_up(std::string_view name) {
 bool exists_as_spelt(const std::string& name) { return host_files::entry(name) == host_files::Entry::present; }
 
 std::string host_name(std::string_view name) {
-  const std::string exact(name);
+  std::string exact(name);
   if (exists_as_spelt(exact)) return exact;
   return look_up(name).found.value_or(exact);
 }
@@ -106,8 +106,8 @@ const std::vector<std::string>& FolderIndex::names() {
 }
 
 std::optional<std::string_view> FolderIndex::spelling_of(std::string_view name) {
-  const auto [first, last] = std::ranges::equal_range(names(), name, case_blind_less);
-  return first_to_open(std::ranges::subrange(first, last), name);
+  const auto [first, last] = std::equal_range(names().begin(), names().end(), name, case_blind_less);
+  return first_to_open(std::span<const std::string>(first, last), name);
 }
 
 ReadResult read_file_prefix(std::string_view name, std::span<std::byte> destination) {
@@ -117,7 +117,7 @@ ReadResult read_file_prefix(std::string_view name, std::span<std::byte> destinat
 
 ReadResult read_file_prefix(std::string_view name, std::span<std::byte> destination, FolderIndex& folder) {
   if (!host_files::is_plain_name(name)) return ReadResult::no_file;
-  const std::string exact(name);
+  std::string exact(name);
   if (exists_as_spelt(exact)) return read_host_prefix(exact, destination);
   if (const std::optional<std::string_view> spelling = folder.spelling_of(name)) {
     const ReadResult result = read_host_prefix(std::string(*spelling), destination);
@@ -148,6 +148,8 @@ WriteResult create_file(std::string_view name, std::span<const std::byte> conten
   return host_files::create(std::string(name), content);
 }
 
+void remove_abandoned_saves() { host_files::remove_abandoned_saves(); }
+
 bool file_exists(std::string_view name) { return host_files::is_plain_name(name) && exists_as_spelt(host_name(name)); }
 
 std::optional<FileStamp> file_stamp(std::string_view name) {
@@ -176,8 +178,8 @@ std::vector<std::string> find_files(std::string_view pattern, FolderIndex& folde
     // The spellings of one name are all DOS names or none.
     if (is_dos_name(*spellings)) {
       std::string dos_name = upper_ascii(*spellings);
-      if (matches(dos_name, wanted) &&
-          host_files::is_listed_file(std::string(*first_to_open(std::ranges::subrange(spellings, end), dos_name)))) {
+      if (matches(dos_name, wanted) && host_files::is_listed_file(std::string(
+                                           *first_to_open(std::span<const std::string>(spellings, end), dos_name)))) {
         found.push_back(std::move(dos_name));
       }
     }

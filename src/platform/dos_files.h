@@ -33,6 +33,7 @@ struct FileFaults {
   bool fail_sync = false;
   bool fail_rename = false;
   bool noreplace_rename_unsupported = false;  // as on a file system without a rename that refuses to replace
+  bool unnamed_files_unsupported = false;     // as on a file system without files made nameless (O_TMPFILE)
   void (*before_naming)() = nullptr;  // when the written file is about to take its name, as another program might act
 };
 
@@ -101,6 +102,10 @@ bool same_ignoring_case(std::string_view a, std::string_view b);
 // the name in any spelling, even when it appears while the file is being
 // written, and where the folder cannot be listed to tell.
 WriteResult create_file(std::string_view name, std::span<const std::byte> content);
+
+// Removes the hidden files of saves that a run which was killed left in the
+// current folder; never the one of a save under way in another program.
+void remove_abandoned_saves();
 
 // The regular files that match "*.EXT" or "NAME.EXT", in upper case and in
 // byte order, each 8.3 name once. Hidden files and names that are not 8.3

@@ -44,4 +44,7 @@ WriteResult replace(const std::string& host, std::span<const std::byte> content)
 // As create_file, once nothing in the folder has the name in any spelling.
 WriteResult create(const std::string& name, std::span<const std::byte> content);
 
+// As remove_abandoned_saves.
+void remove_abandoned_saves();
+
 }  // namespace keytune::host_files

@@ -63,21 +63,28 @@ constexpr std::string_view KEYPAD_CHARACTERS = "*+,-./0123456789\r=";
 
 // The keys of the "CSI number ~" family. Numbers 23-34 are F11-F20 of the
 // VT220 keyboard, which the Linux console and rxvt send for Shift-F1 to
-// Shift-F10; the PC has no F11 or F12, so xterm's arrive as Shift-F1/F2.
+// Shift-F10. Where Shift-F1 and Shift-F2 have sequences of their own, 23
+// and 24 are the keyboard's F11 and F12, which the PC program never read:
+// taken for Shift-F1/F2 they would turn two different keys into one.
 struct NumberedKey {
   int number;
   Key key;
   KeyModifiers implied;
+  bool vt220_only = false;
 };
+constexpr bool VT220_ONLY = true;
+// clang-format off
 constexpr NumberedKey NUMBERED_KEYS[] = {
     {1, Key::Home, NONE},   {2, Key::Insert, NONE},   {3, Key::Delete, NONE}, {4, Key::End, NONE},
     {5, Key::PageUp, NONE}, {6, Key::PageDown, NONE}, {7, Key::Home, NONE},   {8, Key::End, NONE},
     {11, Key::F1, NONE},    {12, Key::F2, NONE},      {13, Key::F3, NONE},    {14, Key::F4, NONE},
     {15, Key::F5, NONE},    {17, Key::F6, NONE},      {18, Key::F7, NONE},    {19, Key::F8, NONE},
-    {20, Key::F9, NONE},    {21, Key::F10, NONE},     {23, Key::F1, SHIFT},   {24, Key::F2, SHIFT},
+    {20, Key::F9, NONE},    {21, Key::F10, NONE},
+    {23, Key::F1, SHIFT, VT220_ONLY},                 {24, Key::F2, SHIFT, VT220_ONLY},
     {25, Key::F3, SHIFT},   {26, Key::F4, SHIFT},     {28, Key::F5, SHIFT},   {29, Key::F6, SHIFT},
     {31, Key::F7, SHIFT},   {32, Key::F8, SHIFT},     {33, Key::F9, SHIFT},   {34, Key::F10, SHIFT},
 };
+// clang-format on
 
 // Final bytes of the numbered family: xterm's '~', and rxvt's suffixes for
 // its modifiers.
@@ -248,24 +255,28 @@ std::optional<KeyCode> final_key(const FinalKey (&table)[N], char final, const P
 
 // "CSI number ~" with xterm's modifier as a second parameter, or with an
 // rxvt modifier suffix instead of '~'.
-std::optional<KeyCode> numbered_key(KeyModifiers suffix, const Parameters& parameters, bool meta) {
+std::optional<KeyCode> numbered_key(KeyModifiers suffix, const Parameters& parameters, bool meta,
+                                    ShiftFunctionKeys shift_function_keys) {
   if (parameters.count == 0) return std::nullopt;
   const int number = parameters.values[0];
   const auto entry = std::find_if(std::begin(NUMBERED_KEYS), std::end(NUMBERED_KEYS),
                                   [number](const NumberedKey& k) { return k.number == number; });
   if (entry == std::end(NUMBERED_KEYS)) return std::nullopt;
+  if (entry->vt220_only && shift_function_keys != ShiftFunctionKeys::Vt220) return std::nullopt;
   const auto modifiers = xterm_modifiers(parameters.count == 2 ? parameters.values[1] : 1);
   if (!modifiers) return std::nullopt;
   return pc_key_code(entry->key, with_meta(*modifiers | suffix | entry->implied, meta));
 }
 
-std::optional<KeyCode> csi_key(const Sequence& sequence, bool meta) {
+std::optional<KeyCode> csi_key(const Sequence& sequence, bool meta, ShiftFunctionKeys shift_function_keys) {
   if (!sequence.intermediates.empty()) return std::nullopt;
   const auto parameters = parse_parameters(sequence.parameters);
   if (!parameters) return std::nullopt;
   const auto suffix = std::find_if(std::begin(NUMBERED_FINALS), std::end(NUMBERED_FINALS),
                                    [&](const NumberedFinal& f) { return f.final == sequence.final; });
-  if (suffix != std::end(NUMBERED_FINALS)) return numbered_key(suffix->implied, *parameters, meta);
+  if (suffix != std::end(NUMBERED_FINALS)) {
+    return numbered_key(suffix->implied, *parameters, meta, shift_function_keys);
+  }
   return final_key(CSI_FINALS, sequence.final, *parameters, meta);
 }
 
@@ -299,7 +310,7 @@ DecodeStep incomplete_body(std::string_view input, bool complete, std::size_t st
 }
 
 // `input` starts with ESC '['.
-DecodeStep decode_csi(std::string_view input, bool complete, bool meta) {
+DecodeStep decode_csi(std::string_view input, bool complete, bool meta, ShiftFunctionKeys shift_function_keys) {
   constexpr std::size_t START = 2;
   if (input.size() > START && input[START] == '[') return decode_linux_function_key(input, complete, meta);
   const Scan scan = scan_sequence(input, START, true);
@@ -312,7 +323,7 @@ DecodeStep decode_csi(std::string_view input, bool complete, bool meta) {
     if (input.size() < scan.length + MOUSE_BYTES) return cut_off(input, complete);
     return swallow(scan.length + MOUSE_BYTES);
   }
-  return produce(scan.length, csi_key(sequence, meta));
+  return produce(scan.length, csi_key(sequence, meta, shift_function_keys));
 }
 
 // `input` starts with ESC 'O'.
@@ -341,18 +352,19 @@ DecodeStep decode_string(std::string_view input, bool complete) {
 
 // ESC ESC: rxvt's and PuTTY's Alt before a function or cursor key, or else
 // the Esc key followed by whatever comes next.
-DecodeStep decode_meta(std::string_view input, bool complete) {
+DecodeStep decode_meta(std::string_view input, bool complete, ShiftFunctionKeys shift_function_keys) {
   const std::string_view rest = input.substr(1);
   if (rest.size() == 1) return complete ? produce(1, KEY_ESC) : wait_for_more();
   const char introducer = rest[1];
   if (introducer != '[' && introducer != 'O') return produce(1, KEY_ESC);
   if (rest.size() == 2) return complete ? produce(1, KEY_ESC) : wait_for_more();
-  const DecodeStep step = introducer == '[' ? decode_csi(rest, complete, true) : decode_ss3(rest, complete, true);
+  const DecodeStep step =
+      introducer == '[' ? decode_csi(rest, complete, true, shift_function_keys) : decode_ss3(rest, complete, true);
   if (step.consumed == 0) return step;
   return produce(step.consumed + 1, step.key);
 }
 
-DecodeStep decode_escape(std::string_view input, bool complete) {
+DecodeStep decode_escape(std::string_view input, bool complete, ShiftFunctionKeys shift_function_keys) {
   if (input.size() == 1) return complete ? produce(1, KEY_ESC) : wait_for_more();
   const unsigned char second = byte_at(input, 1);
   const bool introducer = second == '[' || second == 'O' || second == 'P' || second == ']';
@@ -362,11 +374,11 @@ DecodeStep decode_escape(std::string_view input, bool complete) {
     return complete ? produce(2, alt_key(static_cast<char>(second))) : wait_for_more();
   }
   switch (second) {
-    case '[': return decode_csi(input, complete, false);
+    case '[': return decode_csi(input, complete, false, shift_function_keys);
     case 'O': return decode_ss3(input, complete, false);
     case 'P':
     case ']': return decode_string(input, complete);
-    case ESC: return decode_meta(input, complete);
+    case ESC: return decode_meta(input, complete, shift_function_keys);
     default: break;
   }
   return produce(2, alt_key(static_cast<char>(second)));
@@ -374,17 +386,17 @@ DecodeStep decode_escape(std::string_view input, bool complete) {
 
 }  // namespace
 
-DecodeStep decode_key(std::string_view input, bool complete, InputEncoding encoding) {
+DecodeStep decode_key(std::string_view input, bool complete, TerminalKind kind) {
   const unsigned char first = byte_at(input, 0);
-  if (first == ESC) return decode_escape(input, complete);
+  if (first == ESC) return decode_escape(input, complete, kind.shift_function_keys);
   if (first < 0x20 || first == 0x7F) return produce(1, control_key(first));
   if (first < 0x80) return produce(1, static_cast<KeyCode>(first));
-  if (encoding == InputEncoding::Latin1) return produce(1, text_key(first));
+  if (kind.encoding == InputEncoding::Latin1) return produce(1, text_key(first));
   return decode_utf8(input, complete);
 }
 
-KeyDecoder::KeyDecoder(InputEncoding encoding, std::chrono::milliseconds esc_timeout)
-    : encoding_(encoding), esc_timeout_(esc_timeout) {}
+KeyDecoder::KeyDecoder(TerminalKind kind, std::chrono::milliseconds esc_timeout)
+    : kind_(kind), esc_timeout_(esc_timeout) {}
 
 void KeyDecoder::feed(std::string_view bytes, std::chrono::milliseconds now) {
   if (bytes.empty()) return;
@@ -400,11 +412,11 @@ std::optional<KeyCode> KeyDecoder::next(std::chrono::milliseconds now) {
     const bool timed_out = position_ < timed_out_;
     const std::size_t end = timed_out ? timed_out_ : buffer_.size();
     const bool complete = timed_out || now >= last_input_ + esc_timeout_;
-    const DecodeStep step =
-        decode_key(std::string_view(buffer_).substr(position_, end - position_), complete, encoding_);
+    const DecodeStep step = decode_key(std::string_view(buffer_).substr(position_, end - position_), complete, kind_);
     if (step.consumed == 0) return std::nullopt;
+    const bool discarded = position_ < discard_until_;
     position_ += step.consumed;
-    if (step.key) return step.key;
+    if (step.key && !discarded) return step.key;
   }
   return std::nullopt;
 }
@@ -420,6 +432,7 @@ void KeyDecoder::compact() {
   if (position_ == 0 || position_ * 2 < buffer_.size()) return;
   buffer_.erase(0, position_);
   timed_out_ -= std::min(timed_out_, position_);
+  discard_until_ -= std::min(discard_until_, position_);
   position_ = 0;
 }
 

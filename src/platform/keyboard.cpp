@@ -19,4 +19,6 @@ int key_read() {
   return 0;
 }
 
+void discard_typed_ahead() { terminal().discard_typed_ahead(); }
+
 }  // namespace keytune

@@ -21,6 +21,9 @@ class Terminal {
   virtual void present(const TextMemory& cells, int cursor_column, int cursor_row, Display display) = 0;
   // Blocks until a key is pressed.
   virtual KeyCode wait_key() = 0;
+  // Forgets the keys typed so far that the program has not read, so that
+  // the next key is one pressed from now on.
+  virtual void discard_typed_ahead() = 0;
   virtual void tone_on(unsigned frequency_hz) = 0;
   virtual void tone_off() = 0;
   virtual void delay(unsigned milliseconds) = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "platform/text_memory.h"
 #include "tui/beep.h"
@@ -63,6 +64,9 @@ void message_box(const MessageBoxLayout& box, std::string_view message) {
   const std::uint16_t remembered_colour = tui_state.screen.print_colour;
   const MessageBoxLayout layout = box.widened_to(message_columns(message));
   window_open(layout.x, layout.y, layout.width, layout.height, layout.title, WindowStyle::ERROR);
+  // Keys typed before the box appeared (a paste, a key held down) must not
+  // answer it unseen.
+  discard_typed_ahead();
   beep(layout.beeps);
   set_print_colour(colour(COLOUR_ERROR_WINDOW));
   screen_print(1, 0, message);

@@ -69,13 +69,18 @@ Milliseconds until(Clock::time_point deadline) {
 
 PtyTerminal::PtyTerminal(PtyOptions options)
     : screen_(options.columns, options.rows, [this](std::string_view reply) { pending_input_ += reply; }) {
-  for (const auto& [name, bytes] : options.files) write_file(directory_.path() / name, bytes);
+  if (options.folder.empty()) {
+    directory_ = own_directory_.emplace().path();
+  } else {
+    directory_ = options.folder;
+  }
+  for (const auto& [name, bytes] : options.files) write_file(directory_ / name, bytes);
   screen_.feed(options.shown_before);
   for (int row = 0; row < options.rows; ++row) screen_before_.rows.push_back(screen_.row_text(row));
   screen_before_.cursor = screen_.cursor();
-  if (options.prepare_folder) options.prepare_folder(directory_.path());
+  if (options.prepare_folder) options.prepare_folder(directory_);
   const bool drop_rights = options.as_ordinary_user && geteuid() == 0;
-  if (drop_rights) give_to_ordinary_user(directory_.path());
+  if (drop_rights) give_to_ordinary_user(directory_);
   winsize size{};
   size.ws_col = static_cast<unsigned short>(options.columns);
   size.ws_row = static_cast<unsigned short>(options.rows);
@@ -87,7 +92,7 @@ PtyTerminal::PtyTerminal(PtyOptions options)
   close_on_exec(slave_);
   tcgetattr(slave_, &modes_before_);
 
-  const std::string home = directory_.path().string();
+  const std::string home = directory_.string();
   const ChildImage image(options.program, options.arguments, home,
                          pinned_environment(home, options.term, options.environment));
   pid_ = fork();
@@ -188,6 +193,12 @@ void PtyTerminal::stop_reading() { reading_ = false; }
 std::size_t PtyTerminal::unread_output_bytes() const {
   int count = 0;
   if (master_ < 0 || ioctl(master_, FIONREAD, &count) != 0) return 0;
+  return static_cast<std::size_t>(count);
+}
+
+std::size_t PtyTerminal::unread_input_bytes() const {
+  int count = 0;
+  if (ioctl(slave_, FIONREAD, &count) != 0) return 0;
   return static_cast<std::size_t>(count);
 }
 

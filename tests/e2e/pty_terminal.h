@@ -65,6 +65,9 @@ struct PtyOptions {
   std::string term = "xterm-256color";
   std::vector<std::string> environment;                    // "NAME=value", on top of the pinned variables
   std::vector<std::pair<std::string, std::string>> files;  // name and bytes, there at the start
+  // The folder to run in, such as another run's; empty: a fresh temporary
+  // folder, removed at the end.
+  std::filesystem::path folder;
   // What the terminal shows before the program starts, as a shell left it.
   std::string shown_before;
   // Called with the folder once the files are in it, before the program starts.
@@ -82,8 +85,8 @@ struct ScreenText {
 
 class PtyTerminal {
  public:
-  // Starts the program in a fresh temporary directory that holds only
-  // `files`.
+  // Starts the program in the options' folder, or in a fresh temporary
+  // directory that holds only `files`.
   explicit PtyTerminal(PtyOptions options);
   // Kills the program if it still runs.
   ~PtyTerminal();
@@ -110,6 +113,8 @@ class PtyTerminal {
   void stop_reading();
   // What the program wrote that the terminal has not read.
   std::size_t unread_output_bytes() const;
+  // What was typed that the program has not read yet.
+  std::size_t unread_input_bytes() const;
   // Another program on the terminal, such as the shell while the program is
   // stopped, sets its modes or writes to the screen.
   void set_modes(const termios& modes);
@@ -126,7 +131,7 @@ class PtyTerminal {
   const std::string& output() const { return output_; }
 
   bool running() const { return !exit_; }
-  const std::filesystem::path& directory() const { return directory_.path(); }
+  const std::filesystem::path& directory() const { return directory_; }
   // The terminal's modes before the program started, and now.
   const termios& modes_before() const { return modes_before_; }
   termios modes() const;
@@ -144,7 +149,8 @@ class PtyTerminal {
   void write_input();
   void reap();
 
-  TempDirectory directory_;
+  std::optional<TempDirectory> own_directory_;
+  std::filesystem::path directory_;
   EmulatedScreen screen_;
   ScreenText screen_before_;
   bool reading_ = true;

@@ -61,9 +61,13 @@ TEST_P(ListTest, EveryStepDownAndBackUpShowsTheRightScreen) {
   EXPECT_EQ(terminal_.output().find(LIST_SCROLL_REGION) != std::string::npos, GetParam().scroll_region);
 }
 
-// Resizes come between the keys, while frames and scrolls are under way.
+// Resizes come between the keys, while frames and scrolls are under way;
+// fewer keys than the keyboard buffer holds, so that none is lost however
+// far the program falls behind.
 TEST_P(ListTest, ResizesWhileItScrollsLeaveTheRightScreen) {
-  for (int step = 0; step < 19; ++step) {
+  constexpr int WAITED_STEPS = 10;
+  for (int step = 0; step < WAITED_STEPS; ++step) ASSERT_TRUE(press_and_see(keys::DOWN, 0, step + 1));
+  for (int step = WAITED_STEPS; step < 19; ++step) {
     terminal_.send(keys::DOWN);
     terminal_.resize(step % 2 == 0 ? 100 : 80, step % 2 == 0 ? 30 : 25);
   }

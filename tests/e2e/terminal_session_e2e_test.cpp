@@ -54,12 +54,17 @@ TEST_F(TerminalSessionTest, PeakMemoryAtStartUpStaysSmall) {
 #endif
 }
 
+// The keys beyond the 15 of the keyboard buffer are lost with a beep, as on
+// the PC, and the program answers the next key at once.
 TEST_F(TerminalSessionTest, PastedTextIsConsumedAndEscStillExits) {
   std::string paste;
   const std::string words = "CQ TEST DL1ABC K5ZD 599 14 K \xc3\xa9t\xc3\xa9 73 ";
   while (paste.size() < 10000) paste += words;
   paste.resize(10000);
   terminal_.send(paste);
+  ASSERT_TRUE(
+      terminal_.wait_until([&] { return terminal_.unread_input_bytes() == 0; }, PASTE_PATIENCE, "the paste taken in"));
+  ASSERT_TRUE(terminal_.wait_until([&] { return bells(terminal_.output()) > 0; }, PATIENCE, "the beep"));
   terminal_.send(keys::DOWN);
   ASSERT_TRUE(wait_for_screen(terminal_, main_menu_screen(COLOUR, 1), Rendition::COLOURS,
                               "the bar moved by the Down after the paste", PASTE_PATIENCE));

@@ -494,7 +494,16 @@ INSTANTIATE_TEST_SUITE_P(
                           FaultCase{
                               "WriteBeforeTheLastByte", {.fail_write_after_bytes = 868}, WriteResult::cannot_write},
                           FaultCase{"Sync", {.fail_sync = true}, WriteResult::cannot_write},
-                          FaultCase{"Rename", {.fail_rename = true}, WriteResult::cannot_write}),
+                          FaultCase{"Rename", {.fail_rename = true}, WriteResult::cannot_write},
+                          FaultCase{"WriteWithoutUnnamedFiles",
+                                    {.fail_write_after_bytes = 100, .unnamed_files_unsupported = true},
+                                    WriteResult::cannot_write},
+                          FaultCase{"SyncWithoutUnnamedFiles",
+                                    {.fail_sync = true, .unnamed_files_unsupported = true},
+                                    WriteResult::cannot_write},
+                          FaultCase{"RenameWithoutUnnamedFiles",
+                                    {.fail_rename = true, .unnamed_files_unsupported = true},
+                                    WriteResult::cannot_write}),
         ::testing::Bool()),
     fault_label);
 

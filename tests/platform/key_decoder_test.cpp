@@ -24,10 +24,10 @@ struct KeyCase {
 
 // Decodes one read's worth of bytes. Every key in it is whole, so nothing
 // may be left waiting for more.
-std::vector<KeyCode> keys_of(std::string_view bytes, InputEncoding encoding) {
+std::vector<KeyCode> keys_of(std::string_view bytes, TerminalKind kind) {
   std::vector<KeyCode> keys;
   while (!bytes.empty()) {
-    const DecodeStep step = decode_key(bytes, false, encoding);
+    const DecodeStep step = decode_key(bytes, false, kind);
     if (step.consumed == 0 || step.consumed > bytes.size()) {
       ADD_FAILURE() << "stuck with " << bytes.size() << " bytes left, consumed " << step.consumed;
       break;
@@ -38,12 +38,20 @@ std::vector<KeyCode> keys_of(std::string_view bytes, InputEncoding encoding) {
   return keys;
 }
 
-void expect_keys(const std::vector<KeyCase>& cases, InputEncoding encoding = InputEncoding::Utf8) {
+constexpr TerminalKind XTERM{.encoding = InputEncoding::Utf8, .shift_function_keys = ShiftFunctionKeys::Modified};
+constexpr TerminalKind VT220{.encoding = InputEncoding::Utf8, .shift_function_keys = ShiftFunctionKeys::Vt220};
+constexpr TerminalKind LATIN1{.encoding = InputEncoding::Latin1};
+
+void expect_keys(const std::vector<KeyCase>& cases, TerminalKind kind = XTERM) {
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(keys_of(c.bytes, encoding), c.keys);
+    EXPECT_EQ(keys_of(c.bytes, kind), c.keys);
   }
 }
+
+// The Linux console and rxvt, which send Shift-F1 to Shift-F10 as the
+// VT220's F11 to F20.
+void expect_vt220_keys(const std::vector<KeyCase>& cases) { expect_keys(cases, VT220); }
 
 TEST(DecodeKeyTest, PlainBytes) {
   expect_keys({
@@ -99,8 +107,27 @@ TEST(DecodeKeyTest, XtermFunctionKeys) {
       {"SS3 with modifier digit",
        "\x1bO2P\x1bO5S\x1bO3Q",
        {function_key(1, WITH_SHIFT), function_key(4, WITH_CTRL), function_key(2, WITH_ALT)}},
+  });
+}
+
+// "CSI 23~" and "CSI 24~" are F11 and F12 where Shift-F1 and Shift-F2 have
+// sequences of their own, and Shift-F1 and Shift-F2 on the VT220's keyboard.
+TEST(DecodeKeyTest, F11AndF12DependOnHowShiftF1IsSent) {
+  expect_keys({
+      {"F11/F12 have no PC code", "\x1b[23~\x1b[24~x", {'x'}},
+      {"nor with modifiers", "\x1b[23;5~\x1b[24;2~\x1b[23;3~x", {'x'}},
+      {"nor behind Alt's Esc", "\x1b\x1b[23~x", {'x'}},
+      {"Shift-F1/F2 are their own keys",
+       "\x1b[1;2P\x1b[1;2Q",
+       {function_key(1, WITH_SHIFT), function_key(2, WITH_SHIFT)}},
+      {"F13 and on stay Shift-F3 and on",
+       "\x1b[25~\x1b[34~",
+       {function_key(3, WITH_SHIFT), function_key(10, WITH_SHIFT)}},
+  });
+  expect_vt220_keys({
       {"F11/F12 are Shift-F1/F2", "\x1b[23~\x1b[24~", {function_key(1, WITH_SHIFT), function_key(2, WITH_SHIFT)}},
       {"Ctrl-F11 is Ctrl-F1", "\x1b[23;5~", {function_key(1, WITH_CTRL)}},
+      {"Alt-F11 behind Alt's Esc is Alt-F1", "\x1b\x1b[23~", {function_key(1, WITH_ALT)}},
       {"Alt-F13 is Alt-F3", "\x1b[25;3~", {function_key(3, WITH_ALT)}},
   });
 }
@@ -115,7 +142,7 @@ TEST(DecodeKeyTest, KeypadInApplicationMode) {
 }
 
 TEST(DecodeKeyTest, LinuxConsole) {
-  expect_keys({
+  expect_vt220_keys({
       {"F1-F5",
        "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E",
        {function_key(1), function_key(2), function_key(3), function_key(4), function_key(5)}},
@@ -132,7 +159,7 @@ TEST(DecodeKeyTest, LinuxConsole) {
 }
 
 TEST(DecodeKeyTest, Rxvt) {
-  expect_keys({
+  expect_vt220_keys({
       {"Shift-arrows are plain", "\x1b[a\x1b[b\x1b[c\x1b[d", {KEY_UP, KEY_DOWN, KEY_RIGHT, KEY_LEFT}},
       {"Ctrl-Left/Right", "\x1bOd\x1bOc", {KEY_CTRL_LEFT, KEY_CTRL_RIGHT}},
       {"Ctrl-Up/Down have no PC code", "\x1bOa\x1bOb", {}},
@@ -235,7 +262,7 @@ TEST(DecodeKeyTest, Latin1Text) {
            {'A'}},
           {"sequences as in UTF-8", "\x1b[A\x1bx", {KEY_UP, *alt_key('X')}},
       },
-      InputEncoding::Latin1);
+      LATIN1);
 }
 
 TEST(DecodeKeyTest, UnknownAndBrokenSequencesAreSwallowedWhole) {
@@ -294,8 +321,8 @@ TEST(DecodeKeyTest, PartialInputWaitsUntilComplete) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(decode_key(c.bytes, false, InputEncoding::Utf8).consumed, 0u);
-    const DecodeStep step = decode_key(c.bytes, true, InputEncoding::Utf8);
+    EXPECT_EQ(decode_key(c.bytes, false, XTERM).consumed, 0u);
+    const DecodeStep step = decode_key(c.bytes, true, XTERM);
     EXPECT_EQ(step.consumed, c.consumed);
     EXPECT_EQ(step.key, c.key);
   }
@@ -303,7 +330,7 @@ TEST(DecodeKeyTest, PartialInputWaitsUntilComplete) {
 
 TEST(DecodeKeyTest, EndlessParameterRunDoesNotWait) {
   const std::string run = "\x1b[" + std::string(100, '1');
-  const DecodeStep step = decode_key(run, false, InputEncoding::Utf8);
+  const DecodeStep step = decode_key(run, false, XTERM);
   EXPECT_EQ(step.consumed, run.size());
   EXPECT_EQ(step.key, std::nullopt);
 }
@@ -320,7 +347,7 @@ class KeyDecoderTest : public ::testing::Test {
   }
 
   milliseconds now_{1000};
-  KeyDecoder decoder_{InputEncoding::Utf8};
+  KeyDecoder decoder_{XTERM};
 };
 
 TEST_F(KeyDecoderTest, LoneEscIsTheEscKeyOnceTheTimeoutPasses) {
@@ -433,6 +460,29 @@ TEST_F(KeyDecoderTest, PasteIsDecodedFullyAndInOrder) {
   feed(paste);
   EXPECT_EQ(keys(), expected);
   EXPECT_EQ(decoder_.deadline(), std::nullopt);
+}
+
+// What was received before a discard gives no key, not even a sequence it
+// began that later bytes complete; what comes after it does.
+TEST_F(KeyDecoderTest, DiscardDropsEverythingReceivedSoFar) {
+  feed("abc\x1b[A");
+  decoder_.discard_received();
+  feed("d");
+  EXPECT_EQ(keys(), std::vector<KeyCode>{'d'});
+
+  feed("x\x1b[1;5");
+  decoder_.discard_received();
+  advance(10);
+  feed("Dy");
+  EXPECT_EQ(keys(), std::vector<KeyCode>{'y'});
+
+  feed("\x1b");
+  decoder_.discard_received();
+  advance(40);
+  EXPECT_EQ(keys(), std::vector<KeyCode>{});
+  EXPECT_EQ(decoder_.deadline(), std::nullopt);
+  feed("q");
+  EXPECT_EQ(keys(), std::vector<KeyCode>{'q'});
 }
 
 // A paste read in one piece. The time budget is far above what linear work

@@ -168,6 +168,8 @@ class Run {
 
   // Now and then the writes start or stop failing, as on a full disk or a
   // folder made read-only: a save that fails must leave the file as it was.
+  // Or the file system has no unnamed files, and a save's hidden file gets
+  // its name before its lock.
   void change_file_faults() {
     platform_state.file_faults = FileFaults{};
     switch (random_() % 8) {
@@ -178,6 +180,7 @@ class Run {
       case 2: platform_state.file_faults.fail_sync = true; break;
       case 3: platform_state.file_faults.fail_rename = true; break;
       case 4: platform_state.file_faults.noreplace_rename_unsupported = true; break;
+      case 5: platform_state.file_faults.unnamed_files_unsupported = true; break;
       default: break;
     }
   }

@@ -83,6 +83,11 @@ ScriptedTerminal& ScriptedTerminal::key(KeyCode key) {
   return *this;
 }
 
+ScriptedTerminal& ScriptedTerminal::typed_ahead(std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names) keys_.push_back({key_from_name(name), {}, true});
+  return *this;
+}
+
 ScriptedTerminal& ScriptedTerminal::check(std::function<void()> check) {
   keys_.push_back({0, std::move(check)});
   return *this;
@@ -106,6 +111,14 @@ KeyCode ScriptedTerminal::wait_key() {
   const KeyCode key = keys_.front().key;
   keys_.pop_front();
   return key;
+}
+
+void ScriptedTerminal::discard_typed_ahead() {
+  ++typed_ahead_discards_;
+  while (!keys_.empty() && keys_.front().typed_ahead) {
+    keys_.pop_front();
+    ++typed_ahead_dropped_;
+  }
 }
 
 std::size_t ScriptedTerminal::tone_count() const {

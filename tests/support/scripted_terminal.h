@@ -45,6 +45,11 @@ class ScriptedTerminal : public Terminal {
   // Queues each byte of the text as a key.
   ScriptedTerminal& type(std::string_view text);
   ScriptedTerminal& key(KeyCode key);
+  // Queues named keys that the user typed before the program was ready for
+  // them: read as usual, unless the program discards the keys typed ahead
+  // first. The keys of the script are typed only when the program waits,
+  // so a discard never drops those.
+  ScriptedTerminal& typed_ahead(std::initializer_list<std::string_view> names);
   // Queues a check that runs when the program waits for the next key of
   // the script, on the screen as the user then sees it.
   ScriptedTerminal& check(std::function<void()> check);
@@ -56,6 +61,10 @@ class ScriptedTerminal : public Terminal {
   unsigned long now_ms() const { return now_ms_; }
   const std::string& standard_output() const { return standard_output_; }
   std::size_t presents() const { return presents_; }
+  // How often the program discarded the keys typed ahead, and how many of
+  // the script's typed-ahead keys that dropped.
+  std::size_t typed_ahead_discards() const { return typed_ahead_discards_; }
+  std::size_t typed_ahead_dropped() const { return typed_ahead_dropped_; }
   // What the user saw at the last present.
   const TextMemory& shown() const { return shown_; }
   // What the user saw at each wait for a key, and as each tone began, in order.
@@ -64,6 +73,7 @@ class ScriptedTerminal : public Terminal {
 
   void present(const TextMemory& cells, int cursor_column, int cursor_row, Display display) override;
   KeyCode wait_key() override;
+  void discard_typed_ahead() override;
   void tone_on(unsigned frequency_hz) override;
   void tone_off() override;
   void delay(unsigned milliseconds) override;
@@ -79,12 +89,15 @@ class ScriptedTerminal : public Terminal {
   struct ScriptStep {
     KeyCode key;
     std::function<void()> check;  // set for a check, which takes no key
+    bool typed_ahead = false;
   };
   std::deque<ScriptStep> keys_;
   std::vector<SoundEvent> sounds_;
   unsigned long now_ms_ = 0;
   std::string standard_output_;
   std::size_t presents_ = 0;
+  std::size_t typed_ahead_discards_ = 0;
+  std::size_t typed_ahead_dropped_ = 0;
   TextMemory shown_{};
   std::vector<TextMemory> shown_at_key_waits_;
   std::vector<TextMemory> shown_at_tones_;

@@ -81,13 +81,17 @@ TEST(CommandLineTest, FilesThatCannotBeRead) {
   EXPECT_FALSE(folder.holds("NEW.TGM"));
 }
 
-// An export into a full disk fails as loudly as a file that cannot be read.
+// An export, the help or the version into a full disk fails as loudly as
+// a file that cannot be read.
 TEST(CommandLineTest, OutputThatCannotBeWritten) {
   ToolFolder folder;
   folder.put("USERCFG.TGM", image_string(DEFAULT_GLOBAL_OPTIONS));
-  const ToolRun run = run_shell("\"$TGMTOOL\" export '" + folder / "USERCFG.TGM" + "' > /dev/full");
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "tgmtool: standard output could not be written\n");
+  for (const std::string& arguments : {"export '" + folder / "USERCFG.TGM" + "'", std::string("--help"),
+                                       std::string("import --help"), std::string("--version")}) {
+    const ToolRun run = run_shell("\"$TGMTOOL\" " + arguments + " > /dev/full");
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.err, "tgmtool: standard output could not be written\n") << arguments;
+  }
 }
 
 // A file that this user may not read, as KEYTUNE meets it without special

@@ -1,13 +1,19 @@
 // tgmtool import: what it refuses, with the line and the field named, and
 // that it then writes nothing; what it writes, and when it replaces.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "config/contest_program.h"
 #include "config/global_options.h"
+#include "e2e/option_files.h"
+#include "e2e/pty_terminal.h"
 #include "support/record_bytes.h"
 #include "tools/tgmtool/json_export.h"
 #include "tools/tgmtool/json_import.h"
@@ -136,6 +142,67 @@ TEST(ImportTextTest, AMemberNamedTwice) {
   }
 }
 
+// A number no double holds is refused while the text is read, in the words
+// of every other refused value: its line and the field it stands for.
+TEST(ImportTextTest, ANumberBeyondAnyRangeNamesTheLineAndTheField) {
+  struct Case {
+    const char* name;
+    OptionRecord record;
+    std::function<void(Json&)> place;  // puts MARK where the number goes
+    std::string number;
+    std::string field;
+  };
+  static constexpr int MARK = 987654321;
+  const Case cases[] = {
+      {"a member", CONTEST, [](Json& j) { j["speed_display_x"] = MARK; }, "1e400", "speed_display_x"},
+      {"below any range", CONTEST, [](Json& j) { j["speed_display_x"] = MARK; }, "-1e400", "speed_display_x"},
+      {"in an object", GLOBAL, [](Json& j) { j["keyer_connection"]["pin"] = MARK; }, "1E+999", "keyer_connection.pin"},
+      {"in a list", CONTEST,
+       [](Json& j) {
+         j["trapped_keys"][2]["sequence"] = {"F1", MARK};
+       },
+       "1e400", "trapped_keys[2].sequence[1]"},
+      {"of a name in brackets", GLOBAL, [](Json& j) { j["cw_settings"]["cw_table"]["-"] = MARK; }, "1e400",
+       "cw_settings.cw_table[-]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Json json = exported(c.record);
+    c.place(json);
+    std::string text = json_text(json);
+    text.replace(text.find(std::to_string(MARK)), std::to_string(MARK).size(), c.number);
+    try {
+      parse_lined_json(text);
+      ADD_FAILURE() << "accepted";
+    } catch (const JsonFieldError& error) {
+      EXPECT_EQ(error.line, line_of(text, c.number));
+      EXPECT_EQ(error.field, c.field);
+      EXPECT_EQ(std::string(error.what()), c.number + " is out of range");
+    }
+  }
+}
+
+// An export nests a few levels deep. A deeper document is refused at the
+// first level too many, before anything below it is read.
+TEST(ImportTextTest, NestingDeeperThanAnyExport) {
+  const auto nested = [](int levels, const std::string& between) {
+    return std::string(static_cast<std::size_t>(levels), '[') + between +
+           std::string(static_cast<std::size_t>(levels), ']');
+  };
+  EXPECT_NO_THROW(parse_lined_json(nested(MAX_NESTING, "")));
+  for (const auto& [text, line] :
+       {std::pair{nested(MAX_NESTING + 1, ""), 1},
+        std::pair{"{\n  \"a\":\n" + nested(MAX_NESTING, "[\n  ]") + "\n}", 3}, std::pair{nested(40'000, ""), 1}}) {
+    try {
+      parse_lined_json(text);
+      ADD_FAILURE() << "accepted " << text.substr(0, 40);
+    } catch (const JsonTextError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                "line " + std::to_string(line) + ": nested more than 16 deep, deeper than any export");
+    }
+  }
+}
+
 // The command as a user meets it: one line on standard error, status 2,
 // and no file left behind.
 class ImportCommandTest : public ::testing::Test {
@@ -170,6 +237,47 @@ TEST_F(ImportCommandTest, AnOutOfRangeValueWritesNothing) {
   EXPECT_FALSE(folder.holds("CT.TGM"));
 }
 
+TEST_F(ImportCommandTest, ANumberBeyondAnyRangeIsNamedAsEveryOtherValue) {
+  std::string text = CONTEST_JSON;
+  const std::string member = "\"speed_display_x\": ";
+  const std::size_t value = text.find(member) + member.size();
+  text.replace(value, text.find(',', value) - value, "1e400");
+  const ToolRun run = import(text);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "tgmtool: " + folder / "in.json" + ":" + std::to_string(line_of(text, "1e400")) +
+                         ": speed_display_x: 1e400 is out of range\n");
+  EXPECT_FALSE(folder.holds("CT.TGM"));
+}
+
+// Inputs that no export could be end at once, whatever follows: one line
+// that names the input, status 2, little memory, nothing written.
+TEST_F(ImportCommandTest, InputsBeyondAnyExportEndAtOnce) {
+  folder.put("deep.json", std::string(40'000, '[') + std::string(40'000, ']'));
+  const std::string target = "'" + folder / "CT.TGM" + "'";
+  struct Case {
+    const char* name;
+    std::string command;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"nested 40,000 deep", "\"$TGMTOOL\" import '" + folder / "deep.json" + "' " + target,
+       folder / "deep.json" + ": line 1: nested more than 16 deep, deeper than any export"},
+      {"an endless file", "\"$TGMTOOL\" import /dev/zero " + target, "/dev/zero: over 1 MB, larger than any export"},
+      {"an endless standard input", "\"$TGMTOOL\" import - " + target + " < /dev/zero",
+       "standard input: over 1 MB, larger than any export"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ToolRun run = run_shell(c.command);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "tgmtool: " + c.error + "\n");
+    EXPECT_LT(run.seconds, 2.0);
+    EXPECT_GT(run.peak_rss_kib, 0);
+    EXPECT_LT(run.peak_rss_kib, 100 * 1024);
+    EXPECT_FALSE(folder.holds("CT.TGM"));
+  }
+}
+
 TEST_F(ImportCommandTest, AnExistingFileOnlyWithForce) {
   folder.put("CT.TGM", "the old file");
   const ToolRun refused = import(CONTEST_JSON);
@@ -181,6 +289,26 @@ TEST_F(ImportCommandTest, AnExistingFileOnlyWithForce) {
   EXPECT_EQ(forced.status, 0) << forced.err;
   EXPECT_EQ(forced.out + forced.err, "");
   EXPECT_EQ(folder.read("CT.TGM"), image_string(DEFAULT_CONTEST_PROGRAM));
+}
+
+// Ctrl-C while the import flushes the new file: the old file stays, and no
+// hidden file of the save is left behind.
+TEST(ImportSignalTest, AnImportStoppedInItsFlushLeavesTheFolderAsItWas) {
+  e2e::TempDirectory note_folder;
+  const std::filesystem::path note = note_folder.path() / "stalled";
+  e2e::PtyOptions options;
+  options.program = TGMTOOL_BINARY;
+  options.arguments = {"import", "in.json", "CT.TGM", "--force"};
+  options.files = {{"in.json", CONTEST_JSON}, {"CT.TGM", "the old file"}};
+  options.environment = {std::string("LD_PRELOAD=") + KEYTUNE_SLOW_SAVE, "KEYTUNE_TEST_STALL_NOTE=" + note.string(),
+                         "ASAN_OPTIONS=verify_asan_link_order=0"};
+  e2e::PtyTerminal terminal(options);
+  ASSERT_TRUE(terminal.wait_until([&] { return std::filesystem::exists(note); }, std::chrono::seconds(10),
+                                  "the import at its flush"));
+  terminal.kill(SIGINT);
+  const auto exit = terminal.wait_exit(std::chrono::seconds(10));
+  ASSERT_TRUE(exit && exit->killed_by(SIGINT)) << terminal.report();
+  EXPECT_TRUE(e2e::holds_exactly(terminal.directory(), {{"in.json", CONTEST_JSON}, {"CT.TGM", "the old file"}}));
 }
 
 // A name gives the kind its file is read as; a record of the other kind

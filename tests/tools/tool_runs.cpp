@@ -12,9 +12,16 @@ namespace {
 
 constexpr std::chrono::milliseconds TIMEOUT{10000};
 
-ToolRun tool_run(const e2e::PipedRun& run) {
+ToolRun tool_run(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment) {
+  const auto start = std::chrono::steady_clock::now();
+  const e2e::PipedRun run = e2e::run_piped(program, arguments, environment, TIMEOUT);
   ToolRun result;
-  if (run.exit && run.exit->exited) result.status = run.exit->code;
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (run.exit) {
+    if (run.exit->exited) result.status = run.exit->code;
+    result.peak_rss_kib = run.exit->peak_rss_kib;
+  }
   result.out = run.standard_output;
   result.err = run.standard_error;
   return result;
@@ -28,11 +35,11 @@ std::string file_text(const std::filesystem::path& path) {
 }  // namespace
 
 ToolRun run_tgmtool(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
-  return tool_run(e2e::run_piped(TGMTOOL_BINARY, arguments, environment, TIMEOUT));
+  return tool_run(TGMTOOL_BINARY, arguments, environment);
 }
 
 ToolRun run_shell(const std::string& command) {
-  return tool_run(e2e::run_piped("/bin/sh", {"-c", command}, {"TGMTOOL=" TGMTOOL_BINARY}, TIMEOUT));
+  return tool_run("/bin/sh", {"-c", command}, {"TGMTOOL=" TGMTOOL_BINARY});
 }
 
 void ToolFolder::put(const std::string& name, const std::string& bytes) const {

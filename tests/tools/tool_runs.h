@@ -15,6 +15,8 @@ struct ToolRun {
   int status = -1;  // -1 when it did not end by exit()
   std::string out;
   std::string err;
+  double seconds = 0;     // from start to end, as the user waits
+  long peak_rss_kib = 0;  // of the largest process of the run
 };
 
 // Runs tgmtool with the arguments, in a fresh folder of its own.

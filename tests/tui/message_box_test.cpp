@@ -144,6 +144,20 @@ TEST_F(MessageBoxTest, AnExtendedKeyIsReadWhole) {
   EXPECT_EQ(key_read(), 'z');
 }
 
+// An error or a warning is answered by a key pressed after it appeared;
+// the answer to a question may be typed ahead.
+TEST_F(MessageBoxTest, OnlyErrorAndWarningBoxesDiscardTheKeysTypedAhead) {
+  terminal.typed_ahead({"y", "Enter"}).press("x");
+  error_box("No file");
+  terminal.typed_ahead({"Esc"}).press("x");
+  warning_box("Too long");
+  EXPECT_EQ(terminal.typed_ahead_dropped(), 3u);
+  terminal.typed_ahead({"y"});
+  EXPECT_EQ(confirm_box(DefaultAnswer::NO, EscKey::CANCELS, "Confirm", "Sure? [y/N] "), Answer::YES);
+  EXPECT_EQ(terminal.typed_ahead_discards(), 2u);
+  EXPECT_EQ(terminal.keys_left(), 0u);
+}
+
 TEST_F(MessageBoxTest, TheMessageIsShownAsText) {
   terminal.press("x");
   error_box("File %s%n~\x01\xE9");

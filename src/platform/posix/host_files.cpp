@@ -2,13 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <stdio.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/platform_state.h"
+#include "platform/posix/temporary_file.h"
 
 namespace keytune::host_files {
 namespace {
@@ -80,35 +81,35 @@ void flush_folder(const std::filesystem::path& folder) {
 
 // Writes the content into a hidden temporary file in the folder, flushed,
 // and gives it the name: over the file `replaced` describes, or where
-// nothing has the name yet. Any failure removes the temporary file.
+// nothing has the name yet. Any failure, and any signal that ends the
+// program meanwhile, removes the temporary file.
 WriteResult write_named_file(const std::filesystem::path& folder, const std::string& name,
                              std::span<const std::byte> content, const struct stat* replaced) {
   if (platform_state.file_faults.fail_create) return WriteResult::cannot_create;
   // A dot-file, so that no directory search shows it while it exists.
-  std::string temporary = (folder / ".keytune-XXXXXX").string();
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return WriteResult::cannot_create;
+  std::optional<TemporaryFile> temporary =
+      TemporaryFile::create(folder, !platform_state.file_faults.unnamed_files_unsupported);
+  if (!temporary) return WriteResult::cannot_create;
+  const int fd = temporary->fd();
   if (!(replaced ? take_over_owner_and_mode(fd, *replaced) : fchmod(fd, new_file_mode()) == 0)) {
-    close(fd);
-    unlink(temporary.c_str());
     return WriteResult::cannot_create;
   }
   const bool flushed = write_all(fd, content) && !platform_state.file_faults.fail_sync && fsync(fd) == 0;
-  const bool closed = close(fd) == 0;
+  const bool closed = temporary->close_for_writing();
+  if (!flushed || !closed || platform_state.file_faults.fail_rename) return WriteResult::cannot_write;
+  if (platform_state.file_faults.before_naming) platform_state.file_faults.before_naming();
+  const std::string target = (folder / name).string();
   WriteResult result = WriteResult::cannot_write;
-  if (flushed && closed && !platform_state.file_faults.fail_rename) {
-    if (platform_state.file_faults.before_naming) platform_state.file_faults.before_naming();
-    const std::string target = (folder / name).string();
+  {
+    const SignalsHeld held;
     if (!replaced) {
-      result = name_new_file(temporary, target);
-    } else if (rename(temporary.c_str(), target.c_str()) == 0) {
+      result = name_new_file(temporary->path(), target);
+    } else if (rename(temporary->path().c_str(), target.c_str()) == 0) {
       result = WriteResult::written;
     }
+    if (result == WriteResult::written) temporary->named();
   }
-  if (result != WriteResult::written) {
-    unlink(temporary.c_str());
-    return result;
-  }
+  if (result != WriteResult::written) return result;
   flush_folder(folder);
   return WriteResult::written;
 }
@@ -201,5 +202,7 @@ WriteResult replace(const std::string& host, std::span<const std::byte> content)
 WriteResult create(const std::string& name, std::span<const std::byte> content) {
   return write_named_file(".", name, content, nullptr);
 }
+
+void remove_abandoned_saves() { remove_unlocked_hidden_files(); }
 
 }  // namespace keytune::host_files

@@ -28,7 +28,8 @@ std::chrono::milliseconds now() {
 RealTerminal::RealTerminal(const TerminalProfile& profile)
     : session_(STDIN_FILENO, profile.enter_alternate_screen, profile.leave_alternate_screen),
       writer_(profile.caps),
-      decoder_(profile.caps.utf8 ? InputEncoding::Utf8 : InputEncoding::Latin1),
+      decoder_({.encoding = profile.caps.utf8 ? InputEncoding::Utf8 : InputEncoding::Latin1,
+                .shift_function_keys = profile.shift_function_keys}),
       video_mode_(profile.caps.colours < 8 ? MONOCHROME_TEXT_MODE : COLOUR_TEXT_MODE) {
   check_size();
 }
@@ -83,13 +84,39 @@ void RealTerminal::catch_up() {
   if (continued || resized) check_size();
 }
 
+void RealTerminal::read_available() {
+  char bytes[4096];
+  for (;;) {
+    const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
+    if (count <= 0) return;
+    decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(count)), now());
+  }
+}
+
+// Everything typed while the program was busy is taken in at once, so that
+// the bound holds however long the program took.
+void RealTerminal::take_typed_keys() {
+  read_available();
+  while (const auto key = decoder_.next(now())) {
+    if (typed_.add(*key) == TypeAhead::Added::first_lost) send("\a");
+  }
+}
+
+void RealTerminal::discard_typed_ahead() {
+  read_available();
+  decoder_.discard_received();
+  typed_.clear();
+}
+
 KeyCode RealTerminal::wait_key() {
   for (;;) {
     catch_up();
-    if (const auto key = decoder_.next(now())) {
+    take_typed_keys();
+    if (const auto key = typed_.take()) {
       if (!too_small_) return *key;
       continue;
     }
+    typed_.caught_up();
     flush();
     int timeout_ms = -1;
     if (const auto deadline = decoder_.deadline()) {

@@ -9,6 +9,7 @@
 #include "platform/screen_writer.h"
 #include "platform/tty/terminal_caps.h"
 #include "platform/tty/tty_session.h"
+#include "platform/type_ahead.h"
 
 namespace keytune {
 
@@ -19,6 +20,7 @@ class RealTerminal : public HostTerminal {
 
   void present(const TextMemory& cells, int cursor_column, int cursor_row, Display display) override;
   KeyCode wait_key() override;
+  void discard_typed_ahead() override;
   void tone_on(unsigned frequency_hz) override;
   void tone_off() override {}
   void delay(unsigned milliseconds) override;
@@ -32,6 +34,10 @@ class RealTerminal : public HostTerminal {
 
  private:
   void send(std::string_view bytes);
+  // Reads whatever the terminal has sent, without waiting, into the decoder.
+  void read_available();
+  // The keys decoded so far join those typed ahead, as far as there is room.
+  void take_typed_keys();
   // Sends the last frame presented, if the terminal does not show it yet.
   void flush();
   // Acts on what signals reported since: a resize, or a continue after a
@@ -44,6 +50,7 @@ class RealTerminal : public HostTerminal {
   TtySession session_;
   ScreenWriter writer_;
   KeyDecoder decoder_;
+  TypeAhead typed_;
   unsigned video_mode_;
   bool too_small_ = false;
   TextMemory last_cells_{};

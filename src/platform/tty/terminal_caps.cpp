@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -19,7 +20,8 @@ namespace {
 // A string capability of the terminal set up last, or none.
 const char* string_capability(const char* name) {
   const char* value = tigetstr(const_cast<char*>(name));
-  return value == reinterpret_cast<char*>(-1) ? nullptr : value;
+  // terminfo marks a cancelled capability by the address -1.
+  return reinterpret_cast<std::intptr_t>(value) == -1 ? nullptr : value;
 }
 
 bool has(const char* name) { return string_capability(name) != nullptr; }
@@ -39,6 +41,15 @@ std::string without_padding(std::string_view capability) {
     bytes += capability[at];
   }
   return bytes;
+}
+
+// terminfo names the keys of a 12-key row as F1-F12, its shifted keys as
+// F13-F24: xterm's F13 is Shift-F1, sent with a modifier parameter. On the
+// VT220's way there are F11-F20 for Shift-F1 to Shift-F10 instead, and F13
+// is the next of the numbered sequences.
+ShiftFunctionKeys shift_function_keys() {
+  const char* f13 = string_capability("kf13");
+  return f13 != nullptr && std::string_view(f13) == "\x1b[25~" ? ShiftFunctionKeys::Vt220 : ShiftFunctionKeys::Modified;
 }
 
 bool no_colour_requested() {
@@ -66,6 +77,7 @@ TerminalProfile probe_terminal() {
       profile.enter_alternate_screen = without_padding(enter);
       profile.leave_alternate_screen = without_padding(leave);
     }
+    profile.shift_function_keys = shift_function_keys();
     del_curterm(cur_term);
   } else {
     // An unknown terminal: the plain ANSI colours that nearly every one has,

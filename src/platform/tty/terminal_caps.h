@@ -3,6 +3,7 @@
 // NO_COLOR convention.
 #include <string>
 
+#include "platform/key_decoder.h"
 #include "platform/screen_writer.h"
 
 namespace keytune {
@@ -13,6 +14,8 @@ struct TerminalProfile {
   // terminal has none, and the program then draws over the shell's screen.
   std::string enter_alternate_screen;
   std::string leave_alternate_screen;
+  // Unknown terminals are taken to follow xterm, as nearly all of today's do.
+  ShiftFunctionKeys shift_function_keys = ShiftFunctionKeys::Modified;
 };
 
 TerminalProfile probe_terminal();

@@ -1,16 +1,17 @@
 #include "platform/tty/tty_session.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <initializer_list>
 #include <stdexcept>
 
+#include "platform/posix/temporary_file.h"
 #include "platform/tty/write_all.h"
 
 namespace keytune {
@@ -118,7 +119,10 @@ void restore_from_signal() {
   write_within(state.fd, state.leave_quickly.view(), RESTORE_PATIENCE);
 }
 
+// The hidden file of a save goes first, before the terminal, which may
+// take its while.
 void on_ending_signal(int signal_number) {
+  remove_unfinished_save();
   restore_from_signal();
   ::signal(signal_number, SIG_DFL);
   ::raise(signal_number);

@@ -65,32 +65,45 @@ void ConsoleTerminal::flush() {
   screen_.show(last_cells_, last_cursor_column_, last_cursor_row_);
 }
 
-void ConsoleTerminal::take_events() {
-  INPUT_RECORD records[64];
-  DWORD count = 0;
-  if (!ReadConsoleInputW(session_.input(), records, static_cast<DWORD>(std::size(records)), &count)) console_lost();
-  bool resized = false;
-  for (DWORD i = 0; i < count; ++i) {
-    const INPUT_RECORD& record = records[i];
-    if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) resized = true;
-    if (record.EventType != KEY_EVENT) continue;
-    const auto key = dos_key_of(record.Event.KeyEvent);
-    if (!key) continue;
-    for (WORD repeat = 0; repeat < std::max<WORD>(record.Event.KeyEvent.wRepeatCount, 1); ++repeat)
-      keys_.push_back(*key);
+void ConsoleTerminal::take_events(bool waiting) {
+  for (bool wait = waiting;; wait = false) {
+    DWORD available = 0;
+    if (!wait && (!GetNumberOfConsoleInputEvents(session_.input(), &available) || available == 0)) return;
+    INPUT_RECORD records[64];
+    DWORD count = 0;
+    if (!ReadConsoleInputW(session_.input(), records, static_cast<DWORD>(std::size(records)), &count)) console_lost();
+    bool resized = false;
+    for (DWORD i = 0; i < count; ++i) {
+      const INPUT_RECORD& record = records[i];
+      if (record.EventType == WINDOW_BUFFER_SIZE_EVENT) resized = true;
+      if (record.EventType != KEY_EVENT) continue;
+      const auto key = dos_key_of(record.Event.KeyEvent);
+      if (!key) continue;
+      for (WORD repeat = 0; repeat < std::max<WORD>(record.Event.KeyEvent.wRepeatCount, 1); ++repeat) {
+        // A key lost to a full buffer beeps once, as the PC's keyboard did.
+        if (typed_.add(*key) == TypeAhead::Added::first_lost) MessageBeep(0xFFFFFFFF);
+      }
+    }
+    if (resized) check_size();
   }
-  if (resized) check_size();
 }
 
+void ConsoleTerminal::discard_typed_ahead() {
+  take_events(false);
+  typed_.clear();
+}
+
+// Everything typed while the program was busy is taken in first, so that
+// the bound holds however long the program took.
 KeyCode ConsoleTerminal::wait_key() {
   for (;;) {
-    if (!keys_.empty()) {
-      const KeyCode key = keys_.front();
-      keys_.pop_front();
+    take_events(false);
+    if (const auto key = typed_.take()) {
       // While the size message shows, keys would act on a screen nobody sees.
-      if (!too_small_) return key;
+      if (!too_small_) return *key;
       continue;
     }
+    typed_.caught_up();
     flush();
     // The classic console reports a change of its buffer's size, not of its
     // window's: while the window is too small, its size is looked at often.
@@ -98,7 +111,7 @@ KeyCode ConsoleTerminal::wait_key() {
       check_size();
       continue;
     }
-    take_events();
+    take_events(true);
   }
 }
 

@@ -2,10 +2,10 @@
 // The Windows console the program runs in: key events through the DOS key
 // mapping, the text memory on the program's own screen buffer, tones with
 // Beep.
-#include <deque>
 #include <string>
 
 #include "platform/host_terminal.h"
+#include "platform/type_ahead.h"
 #include "platform/win32/console_screen.h"
 #include "platform/win32/console_session.h"
 #include "platform/win32/windows_api.h"
@@ -20,6 +20,7 @@ class ConsoleTerminal : public HostTerminal {
 
   void present(const TextMemory& cells, int cursor_column, int cursor_row, Display display) override;
   KeyCode wait_key() override;
+  void discard_typed_ahead() override;
   void tone_on(unsigned frequency_hz) override { tone_hz_ = frequency_hz; }
   void tone_off() override { tone_hz_ = 0; }
   void delay(unsigned milliseconds) override;
@@ -32,7 +33,9 @@ class ConsoleTerminal : public HostTerminal {
   // Shows the last frame presented, if the console does not show it yet.
   void flush();
   void check_size();
-  void take_events();
+  // Takes the console's events into the keys typed ahead; waits for one
+  // unless `waiting` is false.
+  void take_events(bool waiting);
   [[noreturn]] void console_lost();
 
   ConsoleSession session_;
@@ -40,7 +43,7 @@ class ConsoleTerminal : public HostTerminal {
   unsigned video_mode_;
   bool too_small_ = false;
   COORD message_size_{};  // the size the size message names
-  std::deque<KeyCode> keys_;
+  TypeAhead typed_;
   TextMemory last_cells_{};
   int last_cursor_column_ = 0;
   int last_cursor_row_ = 0;

@@ -1,9 +1,12 @@
 #include "platform/host_files.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/platform_state.h"
 #include "platform/win32/windows_api.h"
@@ -117,6 +120,34 @@ std::optional<Temporary> create_temporary() {
     if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) return std::nullopt;
   }
   return std::nullopt;
+}
+
+// The number of the process that writes a temporary file, from its name;
+// none for any other name.
+std::optional<DWORD> writer_of(std::string_view name) {
+  constexpr std::string_view PREFIX = ".keytune-";
+  if (!name.starts_with(PREFIX)) return std::nullopt;
+  name.remove_prefix(PREFIX.size());
+  const std::size_t dash = name.find('-');
+  const auto is_number = [](std::string_view digits) {
+    return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (dash == std::string_view::npos || !is_number(name.substr(0, dash)) || !is_number(name.substr(dash + 1))) {
+    return std::nullopt;
+  }
+  DWORD process_id = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + dash, process_id);
+  if (error != std::errc{} || end != name.data() + dash) return std::nullopt;
+  return process_id;
+}
+
+// A process that this user may not look at runs, as far as we can tell.
+bool is_running(DWORD process_id) {
+  const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, process_id);
+  if (process == nullptr) return GetLastError() != ERROR_INVALID_PARAMETER;
+  const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+  CloseHandle(process);
+  return running;
 }
 
 // Gives the written file the name only while nothing else has it.
@@ -253,6 +284,19 @@ WriteResult replace(const std::string& host, std::span<const std::byte> content)
 
 WriteResult create(const std::string& name, std::span<const std::byte> content) {
   return write_named_file(wide(name), content, false);
+}
+
+// A temporary file is named after the process that writes it: one whose
+// process has ended was left by a run that was killed. The file of a process
+// that runs is never touched, even where its number now belongs to another
+// program.
+void remove_abandoned_saves() {
+  std::vector<std::wstring> abandoned;
+  for_each_name([&](std::string_view name) {
+    const std::optional<DWORD> writer = writer_of(name);
+    if (writer && !is_running(*writer)) abandoned.push_back(wide(name));
+  });
+  for (const std::wstring& name : abandoned) DeleteFileW(name.c_str());
 }
 
 }  // namespace keytune::host_files

@@ -1,7 +1,9 @@
+#include <cstddef>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "config/record_image.h"
 #include "platform/dos_files.h"
@@ -15,18 +17,34 @@
 namespace keytune::tgmtool {
 namespace {
 
-std::optional<std::string> read_text(const std::string& json_file) {
+// An export is a few kilobytes. Anything much larger is no export, and
+// reading it whole (a device, an endless pipe) could fill the memory.
+constexpr std::size_t LARGEST_INPUT = std::size_t{1024} * 1024;
+
+struct InputText {
+  enum class Status { read, unreadable, too_large } status;
+  std::string text;
+};
+
+InputText read_bounded(std::istream& in) {
+  std::string text(LARGEST_INPUT + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return {InputText::Status::unreadable, {}};
+  if (static_cast<std::size_t>(in.gcount()) > LARGEST_INPUT) return {InputText::Status::too_large, {}};
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return {InputText::Status::read, std::move(text)};
+}
+
+InputText read_text(const std::string& json_file) {
   // The stream library reports some read errors, such as a folder's, by
   // an exception.
   try {
-    if (json_file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
+    if (json_file == "-") return read_bounded(std::cin);
     std::ifstream file(json_file, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string text(std::istreambuf_iterator<char>(file), {});
-    if (file.bad()) return std::nullopt;
-    return text;
+    if (!file) return {InputText::Status::unreadable, {}};
+    return read_bounded(file);
   } catch (const std::ios_base::failure&) {
-    return std::nullopt;
+    return {InputText::Status::unreadable, {}};
   }
 }
 
@@ -52,20 +70,25 @@ std::optional<std::string> target_problem(const std::string& file, RecordKind ki
 }  // namespace
 
 int import_command(const std::string& json_file, const std::string& file, bool force, const Output& output) {
-  const std::optional<std::string> text = read_text(json_file);
-  if (!text) {
-    output.error(json_file + ": cannot be read");
+  const std::string input_name = json_file == "-" ? "standard input" : json_file;
+  const InputText input = read_text(json_file);
+  if (input.status == InputText::Status::unreadable) {
+    output.error(input_name + ": cannot be read");
+    return EXIT_TROUBLE;
+  }
+  if (input.status == InputText::Status::too_large) {
+    output.error(input_name + ": over " + std::to_string(LARGEST_INPUT / 1024 / 1024) + " MB, larger than any export");
     return EXIT_TROUBLE;
   }
   OptionRecord record;
   try {
-    record = record_from_json(parse_lined_json(*text));
+    record = record_from_json(parse_lined_json(input.text));
   } catch (const JsonTextError& error) {
-    output.error(json_file + ": " + error.what());
+    output.error(input_name + ": " + error.what());
     return EXIT_TROUBLE;
   } catch (const JsonFieldError& error) {
-    output.error(json_file + ":" + std::to_string(error.line) + ": " + (error.field.empty() ? "" : error.field + ": ") +
-                 error.what());
+    output.error(input_name + ":" + std::to_string(error.line) + ": " +
+                 (error.field.empty() ? "" : error.field + ": ") + error.what());
     return EXIT_TROUBLE;
   }
   if (const std::optional<std::string> problem = target_problem(file, kind_of(record))) {

@@ -24,18 +24,12 @@ struct Place {
   std::string path;
 };
 
-bool is_identifier(std::string_view name) {
-  return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string_view::npos;
-}
-
 Place member_place(const Place& object, std::string_view name) {
-  std::string path = is_identifier(name) ? (object.path.empty() ? "" : object.path + ".") + std::string(name)
-                                         : object.path + "[" + std::string(name) + "]";
-  return {member_pointer(object.pointer, name), std::move(path)};
+  return {member_pointer(object.pointer, name), member_path(object.path, name)};
 }
 
 Place element_place(const Place& list, std::size_t index) {
-  return {element_pointer(list.pointer, index), list.path + "[" + std::to_string(index) + "]"};
+  return {element_pointer(list.pointer, index), element_path(list.path, index)};
 }
 
 std::string names_text(ValueNames names) {

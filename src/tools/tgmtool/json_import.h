@@ -4,7 +4,6 @@
 // fit its field.
 #include <cstddef>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,14 +11,6 @@
 #include "tools/tgmtool/option_file.h"
 
 namespace keytune::tgmtool {
-
-// A document that describes no record: the line and the field it is about.
-struct JsonFieldError : std::runtime_error {
-  JsonFieldError(int at_line, std::string at_field, const std::string& message)
-      : std::runtime_error(message), line(at_line), field(std::move(at_field)) {}
-  int line;
-  std::string field;  // empty where the document as a whole is wrong
-};
 
 struct ByteRegion {
   std::size_t offset;

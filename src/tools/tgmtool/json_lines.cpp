@@ -53,6 +53,7 @@ class CountingIterator {
 
 struct Container {
   std::string pointer;
+  std::string path;
   bool object;
   std::size_t next_index = 0;
   std::string member;             // the name read last, in an object
@@ -65,13 +66,19 @@ class PointerTracker {
   PointerTracker(const ReadPosition& position, std::map<std::string, int>& lines)
       : position_(position), lines_(lines) {}
 
-  bool on(nlohmann::detail::parse_event_t event, const Json& parsed) {
+  // `depth` counts the containers around the event's value.
+  bool on(int depth, nlohmann::detail::parse_event_t event, const Json& parsed) {
     using Event = nlohmann::detail::parse_event_t;
     switch (event) {
       case Event::object_start:
       case Event::array_start: {
+        if (depth >= MAX_NESTING) {
+          throw JsonTextError("line " + std::to_string(position_.token_line) + ": nested more than " +
+                              std::to_string(MAX_NESTING) + " deep, deeper than any export");
+        }
+        std::string path = next_path();
         const std::string pointer = place_value();
-        stack_.push_back({pointer, event == Event::object_start, 0, {}, {}});
+        stack_.push_back({pointer, std::move(path), event == Event::object_start, 0, {}, {}});
         break;
       }
       case Event::object_end:
@@ -80,6 +87,13 @@ class PointerTracker {
       case Event::value: place_value(); break;
     }
     return true;
+  }
+
+  // How messages name the value the parser reads next.
+  std::string next_path() const {
+    if (stack_.empty()) return "";
+    const Container& parent = stack_.back();
+    return parent.object ? member_path(parent.path, parent.member) : element_path(parent.path, parent.next_index);
   }
 
  private:
@@ -98,7 +112,7 @@ class PointerTracker {
     if (stack_.empty()) return "";
     Container& parent = stack_.back();
     if (parent.object) return member_pointer(parent.pointer, parent.member);
-    const std::string pointer = element_pointer(parent.pointer, parent.next_index++);
+    std::string pointer = element_pointer(parent.pointer, parent.next_index++);
     lines_[pointer] = position_.token_line;
     return pointer;
   }
@@ -128,19 +142,39 @@ std::string element_pointer(const std::string& pointer, std::size_t index) {
   return pointer + "/" + std::to_string(index);
 }
 
+std::string member_path(const std::string& path, std::string_view name) {
+  const bool identifier =
+      !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string_view::npos;
+  if (!identifier) return path + "[" + std::string(name) + "]";
+  return (path.empty() ? "" : path + ".") + std::string(name);
+}
+
+std::string element_path(const std::string& path, std::size_t index) {
+  return path + "[" + std::to_string(index) + "]";
+}
+
 LinedJson parse_lined_json(std::string_view text) {
   ReadPosition position;
   LinedJson lined;
   PointerTracker tracker(position, lined.lines);
   try {
-    lined.document = Json::parse(
-        CountingIterator(text.begin(), &position), CountingIterator(text.end(), &position),
-        [&](int, nlohmann::detail::parse_event_t event, Json& parsed) { return tracker.on(event, parsed); });
+    lined.document = Json::parse(CountingIterator(text.begin(), &position), CountingIterator(text.end(), &position),
+                                 [&](int depth, nlohmann::detail::parse_event_t event, Json& parsed) {
+                                   return tracker.on(depth, event, parsed);
+                                 });
   } catch (const nlohmann::json::parse_error& error) {
     // "[json.exception.parse_error.101] parse error at line 3, column 7: ..."
     const std::string_view message = error.what();
     const std::size_t start = message.find("] ");
     throw JsonTextError(std::string(start == std::string_view::npos ? message : message.substr(start + 2)));
+  } catch (const nlohmann::json::out_of_range& error) {
+    // A number too large for a double: "... number overflow parsing '1e400'".
+    const std::string_view message = error.what();
+    const std::size_t open = message.find('\'');
+    const std::size_t close = message.rfind('\'');
+    const std::string number =
+        open < close ? std::string(message.substr(open + 1, close - open - 1)) : std::string("a number");
+    throw JsonFieldError(position.token_line, tracker.next_path(), number + " is out of range");
   }
   return lined;
 }

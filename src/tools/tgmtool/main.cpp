@@ -6,11 +6,21 @@
 #include <vector>
 
 #include "tools/tgmtool/commands.h"
+#include "tools/tgmtool/ending_signals.h"
 #include "tools/tgmtool/output_style.h"
 
 using namespace keytune::tgmtool;
 
-int main(int argc, char** argv) {
+namespace {
+
+// An answer into a full disk must not look like a success.
+int after_output(int status, const Output& output) {
+  if (std::cout.flush()) return status;
+  output.error("standard output could not be written");
+  return EXIT_TROUBLE;
+}
+
+int run(int argc, char** argv) {
   CLI::App app(
       "Shows, checks, compares, exports and imports the option files of Tonegram that KEYTUNE edits:\n"
       "USERCFG.TGM (the global options) and the *.TGM file of each contest program.",
@@ -54,16 +64,17 @@ int main(int argc, char** argv) {
   json_import->add_flag("--force", force, "Replace FILE when it exists");
   json_import->footer("Example: tgmtool import ct.json CT.TGM --force\nExit status: 0 written, 2 nothing written.");
 
+  remove_hidden_file_on_ending_signals();
+  const Output output{std::cout, std::cerr, OutputStyle(colour_wanted())};
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     // --help and --version end here too, on standard output.
-    if (error.get_exit_code() == 0) return app.exit(error);
-    std::cerr << "tgmtool: " << error.what() << " (see tgmtool --help)\n";
+    if (error.get_exit_code() == 0) return after_output(app.exit(error), output);
+    output.error(std::string(error.what()) + " (see tgmtool --help)");
     return EXIT_TROUBLE;
   }
 
-  const Output output{std::cout, std::cerr, OutputStyle(colour_wanted())};
   int status = EXIT_TROUBLE;
   try {
     if (show->parsed()) {
@@ -80,10 +91,20 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     output.error(error.what());
   }
-  // An export into a full disk must not look like a success.
-  if (!std::cout.flush()) {
-    output.error("standard output could not be written");
-    return EXIT_TROUBLE;
+  return after_output(status, output);
+}
+
+}  // namespace
+
+// What escapes the commands (memory, a stream gone) still ends with the
+// trouble status and a line, not with an abort.
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << "tgmtool: " << error.what() << '\n';
+  } catch (...) {
+    std::cerr << "tgmtool: an unknown error\n";
   }
-  return status;
+  return EXIT_TROUBLE;
 }

@@ -92,6 +92,19 @@ TEST_F(SelectionListTest, AShortFileIsReportedAndLeftOut) {
   EXPECT_EQ(entry(2), padded("<NEW CONTEST PROGRAM>"));
 }
 
+// Spaces typed ahead (a paste) redraw the list and its error box once, and
+// the box waits for a key pressed after it appeared.
+TEST_F(SelectionListTest, KeysTypedAheadDoNotAnswerAnErrorBox) {
+  write_file("SHORT.TGM", "CT");
+  terminal.press("x");  // answers the box on the way in
+  terminal.press("Space").typed_ahead({"Space", "Space", "Space", "Enter"});
+  then([&] { EXPECT_TRUE(frame_shows(text_memory(), "Error reading file \"SHORT.TGM\"!")); });
+  press({"Esc", "Esc"});
+  EXPECT_TRUE(select());
+  EXPECT_EQ(terminal.typed_ahead_dropped(), 4u);
+  EXPECT_EQ(terminal.typed_ahead_discards(), 2u);
+}
+
 TEST_F(SelectionListTest, AFileThatCannotBeOpenedIsReportedAndLeftOut) {
   write_file("LOCKED.TGM", program_file("Locked"));
   std::filesystem::permissions("LOCKED.TGM", std::filesystem::perms::none);

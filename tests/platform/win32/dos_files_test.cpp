@@ -166,5 +166,17 @@ TEST_F(WindowsDosFiles, TheSearchShowsOrdinaryFilesOnlyInUpperCase) {
   EXPECT_EQ(find_files("ct.TGM"), std::vector<std::string>{"CT.TGM"});
 }
 
+// A temporary file names the process that writes it: the start-up removes
+// those whose process has ended, never one of a process that runs.
+TEST_F(WindowsDosFiles, TheTemporaryFilesOfEndedProcessesAreRemoved) {
+  const std::string running = ".keytune-" + std::to_string(GetCurrentProcessId()) + "-1";
+  for (const std::string& name : {std::string(".keytune-4294967292-1"), running, std::string(".keytune-x-1"),
+                                  std::string(".keytune-4294967292"), std::string("CT.TGM")}) {
+    testing::write_file(name, "data");
+  }
+  remove_abandoned_saves();
+  EXPECT_EQ(entries(), (std::set<std::string>{running, ".keytune-x-1", ".keytune-4294967292", "CT.TGM"}));
+}
+
 }  // namespace
 }  // namespace keytune
