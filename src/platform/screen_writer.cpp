@@ -142,7 +142,7 @@ const std::string& ScreenWriter::render(const TextMemory& cells, int cursor_colu
     draw_row(cells, row, display);
     first_changes[row] = first_change(row_of(wanted_, row), row_of(shown_, row));
     // Drawn below when it shows a change, already right when not.
-    std::copy_n(&cells[row * SCREEN_COLUMNS], SCREEN_COLUMNS, &presented_[row * SCREEN_COLUMNS]);
+    std::ranges::copy(row_of(cells, row), row_of(presented_, row).begin());
     known_[row] = true;
   }
 
