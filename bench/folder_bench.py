@@ -86,8 +86,8 @@ class Program:
 
 def saved_records(keytune, folder):
     """USERCFG.TGM and CT.TGM as KEYTUNE makes them on its first run and then
-    saves them from its editors, so that the contest-program editor opens
-    them unchanged and is left without a question."""
+    saves them from its editors, so that the contest-program editor is left
+    without a question."""
     quiet = 0.3  # longer than the pause after an answer to a question, before the save
     program = Program(keytune, folder)
     try:
@@ -97,10 +97,12 @@ def saved_records(keytune, folder):
             program.settle(0.1)
         program.answer(b'x', quiet)  # the key after the start-up messages
         # The global options saved with the monitor type switched (their
-        # first line), then CT.TGM saved from its editor with the global CW
-        # settings it takes on opening.
-        for key in [ENTER, ENTER, ESC, YES, DOWN, ENTER, ENTER, ESC, YES]:
-            program.answer(key, quiet)
+        # first line), then CT.TGM left from its editor, saved where the
+        # editor asks to.
+        for key in [ENTER, ENTER, ESC, DOWN, ENTER, ENTER, ESC]:
+            _, output = program.answer(key, quiet)
+            if b'Save changes' in output:
+                program.answer(YES, quiet)
         with open(usercfg, 'rb') as usercfg_file, open(ct, 'rb') as ct_file:
             return usercfg_file.read(), ct_file.read()
     finally:
