@@ -132,7 +132,7 @@ void check_round_trip(const char* name, const Record& image, Load load, Save sav
   if (images_differ(loaded, expected)) fault("the saved record is not the prepared one");
   if (file_content(name) != image_string(expected)) fault("the file is not the prepared record");
   Record again{};
-  if (load(again) != 0 || images_differ(again, expected)) fault("the saved record does not load back");
+  if (!load(again) || images_differ(again, expected)) fault("the saved record does not load back");
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) ++entries;
   if (entries != 1) fault("a save left another file in the folder", entries);
