@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -465,13 +468,18 @@ class RowUpdater::KeptPlans {
 
  private:
   static constexpr std::size_t PLANS_PER_ROW = 16;
-  static constexpr int CHARSET_SHIFT = 40;
+  static constexpr std::size_t APPEARANCE_BYTES = 7;
+  static constexpr int CHARSET_SHIFT = 8 * APPEARANCE_BYTES;
 
+  // An appearance's seven bytes as one word, the byte of padding after
+  // them left out: a row is packed on every update.
   static std::uint64_t packed(const Appearance& appearance) {
-    const Rendition& rendition = appearance.rendition;
-    return appearance.glyph | static_cast<std::uint64_t>(rendition.foreground) << 16 |
-           static_cast<std::uint64_t>(rendition.background) << 24 | static_cast<std::uint64_t>(rendition.bold) << 32 |
-           static_cast<std::uint64_t>(rendition.blink) << 33 | static_cast<std::uint64_t>(rendition.reverse) << 34;
+    static_assert(sizeof(Appearance) == sizeof(std::uint64_t) &&
+                  offsetof(Appearance, rendition) + sizeof(Rendition) == APPEARANCE_BYTES);
+    static_assert(std::endian::native == std::endian::little);
+    std::uint64_t word = 0;
+    std::memcpy(&word, &appearance, APPEARANCE_BYTES);
+    return word;
   }
 
   Inputs asked_;
