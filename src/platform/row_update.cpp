@@ -2,13 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <limits>
-#include <optional>
-#include <string_view>
 #include <vector>
 
 namespace keytune {
@@ -403,115 +397,14 @@ class RowUpdater::Planner {
   std::vector<std::pair<Step, int>> path_;  // the steps of the cheapest way, replayed
 };
 
-// A list's rows are planned with the same inputs again and again as its bar
-// moves back and forth: the plans of each row's last few inputs are kept,
-// and inputs seen before get their bytes without a search.
-class RowUpdater::KeptPlans {
- public:
-  // The cells last: a different row or state rules a plan out before them.
-  struct Inputs {
-    int row = NONE;
-    Rendition pen;
-    bool line_drawing = false;
-    std::optional<CellPosition> cursor;
-    Erasing erasing = Erasing::NONE;
-    CellPosition next_position{};
-    std::optional<Rendition> next_rendition;
-    std::array<std::uint64_t, SCREEN_COLUMNS> wanted{};
-    std::array<std::uint64_t, SCREEN_COLUMNS> shown{};
-    friend bool operator==(const Inputs&, const Inputs&) = default;
-  };
-
-  struct Plan {
-    Inputs inputs;
-    std::string bytes;
-    TerminalState after;
-    std::uint64_t last_use = 0;
-  };
-
-  // The plan kept for these inputs, if any; they are kept in mind for keep().
-  const Plan* find(int row, RowDrawings wanted, RowAppearances shown, const TerminalState& state, Erasing erasing,
-                   const NextStop& next) {
-    asked_.row = row;
-    asked_.pen = state.pen;
-    asked_.line_drawing = state.line_drawing;
-    asked_.cursor = state.cursor;
-    asked_.erasing = erasing;
-    asked_.next_position = next.position;
-    asked_.next_rendition = next.rendition;
-    for (int column = 0; column < SCREEN_COLUMNS; ++column) {
-      const std::uint64_t charset = static_cast<std::uint64_t>(wanted[column].charset) << CHARSET_SHIFT;
-      asked_.wanted[column] = packed(wanted[column].appearance) | charset;
-      asked_.shown[column] = packed(shown[column]);
-    }
-    ++uses_;
-    for (Plan& plan : rows_[static_cast<std::size_t>(row)]) {
-      if (plan.inputs == asked_) {
-        plan.last_use = uses_;
-        return &plan;
-      }
-    }
-    return nullptr;
-  }
-
-  // Keeps the plan made for the inputs of the last find(), in place of the
-  // row's least recently used once the row has its fill.
-  void keep(std::string_view bytes, const TerminalState& after) {
-    std::vector<Plan>& plans = rows_[static_cast<std::size_t>(asked_.row)];
-    Plan& plan =
-        plans.size() < PLANS_PER_ROW ? plans.emplace_back() : *std::ranges::min_element(plans, {}, &Plan::last_use);
-    plan.inputs = asked_;
-    plan.bytes.assign(bytes);
-    plan.after = after;
-    plan.last_use = uses_;
-  }
-
- private:
-  static constexpr std::size_t PLANS_PER_ROW = 16;
-  static constexpr std::size_t APPEARANCE_BYTES = 7;
-  static constexpr int CHARSET_SHIFT = 8 * APPEARANCE_BYTES;
-
-  // An appearance's seven bytes as one word, the byte of padding after
-  // them left out: a row is packed on every update.
-  static std::uint64_t packed(const Appearance& appearance) {
-    static_assert(sizeof(Appearance) == sizeof(std::uint64_t) &&
-                  offsetof(Appearance, rendition) + sizeof(Rendition) == APPEARANCE_BYTES);
-    static_assert(std::endian::native == std::endian::little);
-    std::uint64_t word = 0;
-    std::memcpy(&word, &appearance, APPEARANCE_BYTES);
-    return word;
-  }
-
-  Inputs asked_;
-  std::uint64_t uses_ = 0;
-  // Filled as rows are planned: a writer that never sees a list keeps little.
-  std::array<std::vector<Plan>, SCREEN_ROWS> rows_;
-};
-
-RowUpdater::RowUpdater(Planning planning)
-    : planning_(planning), planner_(std::make_unique<Planner>(planning)), kept_(std::make_unique<KeptPlans>()) {}
+RowUpdater::RowUpdater(Planning planning) : planner_(std::make_unique<Planner>(planning)) {}
 
 RowUpdater::~RowUpdater() = default;
 
 void RowUpdater::update(int row, RowDrawings wanted, RowAppearances shown, TerminalState& state, Erasing erasing,
                         const NextStop& next, std::string& out) {
-  if (planning_ == Planning::FULL_SEARCH) {
-    planner_->plan(row, wanted, shown, state, erasing, next);
-    planner_->replay(shown, state, out);
-    return;
-  }
-  if (const KeptPlans::Plan* kept = kept_->find(row, wanted, shown, state, erasing, next)) {
-    out += kept->bytes;
-    // Every way the search finds leaves each cell as wanted.
-    std::transform(wanted.begin(), wanted.end(), shown.begin(),
-                   [](const CellDrawing& drawing) { return drawing.appearance; });
-    state = kept->after;
-    return;
-  }
-  const std::size_t start = out.size();
   planner_->plan(row, wanted, shown, state, erasing, next);
   planner_->replay(shown, state, out);
-  kept_->keep(std::string_view(out).substr(start), state);
 }
 
 }  // namespace keytune

@@ -65,9 +65,8 @@ enum class Erasing {
 };
 
 // How rows are planned: the short path where a row's changed cells lie
-// side by side, and the plans of the last inputs of each row kept for when
-// they come again; or the full search for every row, which finds the same
-// way and is kept to check the others against.
+// side by side, or the full search for every row, which finds the same way
+// and is kept to check the short path against.
 enum class Planning { SHORT_PATHS, FULL_SEARCH };
 
 // Plans and writes row updates. It keeps its working memory from one row to
@@ -80,17 +79,12 @@ class RowUpdater {
   RowUpdater& operator=(const RowUpdater&) = delete;
 
   // Appends the bytes to `out`, and brings `shown` and `state` up to date.
-  // A cell's text must follow from its appearance, as the writer's glyph
-  // table makes it: a plan is kept under the appearances it was made for.
   void update(int row, RowDrawings wanted, RowAppearances shown, TerminalState& state, Erasing erasing,
               const NextStop& next, std::string& out);
 
  private:
   class Planner;
-  class KeptPlans;
-  Planning planning_;
   std::unique_ptr<Planner> planner_;
-  std::unique_ptr<KeptPlans> kept_;
 };
 
 inline constexpr std::string_view ENTER_LINE_DRAWING = "\x1b(0";

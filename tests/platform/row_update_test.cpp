@@ -1,8 +1,7 @@
-// The row planner's short path and its kept plans against its full search:
-// on rows whose changed cells lie side by side, as a bar moving or a row
-// coming in with a scroll leaves them, and on rows planned again with the
-// same inputs or nearly the same, all write the same bytes and leave the
-// terminal and the cells it shows alike.
+// The row planner's short path against its full search: on rows whose
+// changed cells lie side by side, as a bar moving or a row coming in with a
+// scroll leaves them, both write the same bytes and leave the terminal and
+// the cells it shows alike.
 #include "platform/row_update.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,6 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <vector>
 
 namespace keytune {
 namespace {
@@ -112,62 +110,19 @@ Written update_with(RowUpdater& updater, const RowChange& change) {
   return written;
 }
 
-void expect_alike(const Written& fast, const Written& full, int run) {
-  ASSERT_EQ(fast.bytes, full.bytes) << "run " << run;
-  ASSERT_EQ(fast.state.pen, full.state.pen) << "run " << run;
-  ASSERT_EQ(fast.state.cursor, full.state.cursor) << "run " << run;
-  ASSERT_EQ(fast.state.line_drawing, full.state.line_drawing) << "run " << run;
-  ASSERT_EQ(fast.shown, full.shown) << "run " << run;
-}
-
 TEST(RowUpdater, TheShortPathWritesWhatTheFullSearchWrites) {
   std::mt19937 random(23);
   RowUpdater short_paths(Planning::SHORT_PATHS);
   RowUpdater full_search(Planning::FULL_SEARCH);
   for (int run = 0; run < 3000; ++run) {
     const RowChange change = random_change(random);
-    expect_alike(update_with(short_paths, change), update_with(full_search, change), run);
-  }
-}
-
-// Each change comes with neighbours that differ from it in one input the
-// plan depends on; all of them come round several times, more of them to a
-// row than a row keeps plans for.
-TEST(RowUpdater, AKeptPlanIsUsedOnlyForTheInputsItWasMadeFor) {
-  std::mt19937 random(29);
-  std::vector<RowChange> changes;
-  for (int base = 0; base < 60; ++base) {
-    RowChange change = random_change(random);
-    change.row = base % 3;
-    changes.push_back(change);
-    RowChange moved = change;
-    moved.state.cursor = moved.state.cursor ? std::nullopt : std::optional<CellPosition>({0, change.row});
-    changes.push_back(moved);
-    RowChange other_pen = change;
-    other_pen.state.pen = highlighted(change.state.pen);
-    changes.push_back(other_pen);
-    RowChange other_stop = change;
-    other_stop.next.rendition = change.next.rendition ? std::nullopt : std::optional<Rendition>(LOOKS[4]);
-    changes.push_back(other_stop);
-    RowChange other_erasing = change;
-    other_erasing.erasing = change.erasing == Erasing::NONE ? Erasing::ANY_BACKGROUND : Erasing::NONE;
-    changes.push_back(other_erasing);
-    RowChange one_cell_shown_otherwise = change;
-    one_cell_shown_otherwise.shown[static_cast<std::size_t>(base % SCREEN_COLUMNS)].glyph ^= 1;
-    changes.push_back(one_cell_shown_otherwise);
-  }
-  RowUpdater short_paths(Planning::SHORT_PATHS);
-  RowUpdater full_search(Planning::FULL_SEARCH);
-  for (int round = 0; round < 3; ++round) {
-    for (int run = 0; run < static_cast<int>(changes.size()); ++run) {
-      const RowChange& change = changes[static_cast<std::size_t>(run)];
-      expect_alike(update_with(short_paths, change), update_with(full_search, change), run);
-    }
-    // The same few changes over and over, as a bar moving to and fro.
-    for (int run = 0; run < 200; ++run) {
-      const RowChange& change = changes[static_cast<std::size_t>(run % 12)];
-      expect_alike(update_with(short_paths, change), update_with(full_search, change), run);
-    }
+    const Written fast = update_with(short_paths, change);
+    const Written full = update_with(full_search, change);
+    ASSERT_EQ(fast.bytes, full.bytes) << "run " << run;
+    ASSERT_EQ(fast.state.pen, full.state.pen) << "run " << run;
+    ASSERT_EQ(fast.state.cursor, full.state.cursor) << "run " << run;
+    ASSERT_EQ(fast.state.line_drawing, full.state.line_drawing) << "run " << run;
+    ASSERT_EQ(fast.shown, full.shown) << "run " << run;
   }
 }
 

@@ -1,4 +1,4 @@
-// The writer allocates nothing per frame once it has drawn a few rounds: every
+// The writer allocates nothing per frame once it has drawn a few: every
 // allocation of this test program is counted, and none may fall into the
 // frames of a menu whose bar moves and whose list scrolls.
 #include <gtest/gtest.h>
@@ -62,11 +62,7 @@ TEST(ScreenWriterAllocation, SteadyFramesAllocateNothing) {
   }
   const long at_start = allocations.load();
   ScreenWriter writer({.utf8 = true, .colours = 256, .bce = true});
-  // The second time round the frames come from another last frame, and
-  // their first rows get plans of their own to keep.
-  for (int round = 0; round < 2; ++round) {
-    for (const TextMemory& frame : frames) writer.render(frame, 20, 7);
-  }
+  for (const TextMemory& frame : frames) writer.render(frame, 20, 7);
   ASSERT_GT(allocations.load(), at_start) << "the count misses the writer's first allocations";
 
   const long before = allocations.load();
