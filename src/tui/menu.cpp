@@ -33,7 +33,7 @@ void draw_item(int item) {
   std::uint8_t attribute = colour(COLOUR_SCREEN);
   bool ended = false;
   // Straight into the row's cells: a scroll draws every line of the list.
-  const auto cells = std::span(text_memory()).subspan(static_cast<std::size_t>(row * SCREEN_COLUMNS + TEXT_COLUMN));
+  const auto cells = std::span(text_memory()).subspan(static_cast<std::size_t>(row) * SCREEN_COLUMNS + TEXT_COLUMN);
   for (int j = 0; j < SHOWN_LENGTH; ++j) {
     const auto character = static_cast<std::uint8_t>(ended ? 0 : line[j]);
     if (character == 0) ended = true;
