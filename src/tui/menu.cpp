@@ -1,9 +1,7 @@
 #include "tui/menu.h"
 
 #include <algorithm>
-#include <span>
 
-#include "platform/text_memory.h"
 #include "tui/colour_scheme.h"
 #include "tui/read_key.h"
 #include "tui/screen.h"
@@ -17,8 +15,7 @@ constexpr int FIRST_ROW = 7;
 constexpr int TEXT_COLUMN = 20;
 constexpr int BAR_COLUMN = 19;
 constexpr int MARK_COLUMN = 18;
-constexpr int SHOWN_LENGTH = 60;  // to the last column
-static_assert(TEXT_COLUMN + SHOWN_LENGTH <= SCREEN_COLUMNS);
+constexpr int SHOWN_LENGTH = 60;
 constexpr std::uint8_t UP_MARK = 30;
 constexpr std::uint8_t DOWN_MARK = 31;
 
@@ -28,17 +25,14 @@ int& top() { return tui_state.menu.menu_top[tui_state.menu.level]; }
 void draw_item(int item) {
   if (item < 0 || static_cast<std::size_t>(item) >= tui_state.menu_items.size()) return;
   const int row = FIRST_ROW + item - top();
-  if (row < 0 || row >= SCREEN_ROWS) return;
   const char* line = tui_state.menu_items[item];
   std::uint8_t attribute = colour(COLOUR_SCREEN);
   bool ended = false;
-  // Straight into the row's cells: a scroll draws every line of the list.
-  const auto cells = std::span(text_memory()).subspan(static_cast<std::size_t>(row) * SCREEN_COLUMNS + TEXT_COLUMN);
   for (int j = 0; j < SHOWN_LENGTH; ++j) {
     const auto character = static_cast<std::uint8_t>(ended ? 0 : line[j]);
     if (character == 0) ended = true;
     if (character == '=') attribute = colour(COLOUR_VALUE);
-    cells[static_cast<std::size_t>(j)] = make_cell(character, attribute);
+    put_cell(TEXT_COLUMN + j, row, character, attribute);
   }
 }
 
