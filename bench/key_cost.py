@@ -8,9 +8,11 @@ tables: per key the CPU, the bytes and the latency of both, and the ratios of
 each pair of runs with their medians. KEYTUNE gets Enter first, unmeasured,
 to open the global options list.
 
-Usage: key_cost.py TUIBENCH BUILD [--runs 11] [--keys '(Down*19 Up*19)*5']
+Usage: key_cost.py TUIBENCH BUILD [--runs 11] [--keys '(Down*19 Up*19)*5'] [--quiet 50]
 BUILD is the folder of the benchmark build, which holds keytune and
-bench/keytune_floor.
+bench/keytune_floor. --quiet is tuibench's: the milliseconds of silence that
+end a key's output, and so about the time between two keys; the shorter it
+is, the more of a key's code and data is still in the caches.
 """
 import argparse
 import os
@@ -28,6 +30,7 @@ def main():
     parser.add_argument('build', help='the benchmark build folder')
     parser.add_argument('--runs', type=int, default=11, help='runs of each program (default: %(default)s)')
     parser.add_argument('--keys', default='(Down*19 Up*19)*5', help='the key script (default: %(default)s)')
+    parser.add_argument('--quiet', type=int, default=50, help='ms of silence that end a key (default: %(default)s)')
     args = parser.parse_args()
     keytune = os.path.abspath(os.path.join(args.build, 'keytune'))
     floor = os.path.abspath(os.path.join(args.build, 'bench', 'keytune_floor'))
@@ -35,7 +38,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix='keytune-keys-') as folder:
         saved_records(keytune, folder)
         command = [sys.executable, args.tuibench, '--runs', str(args.runs), '--keys', args.keys,
-                   '--setup', '', '--setup', 'Enter', '--cwd', folder, floor, keytune]
+                   '--quiet', str(args.quiet), '--setup', '', '--setup', 'Enter', '--cwd', folder, floor, keytune]
         print('$', ' '.join(command[1:]), flush=True)
         return subprocess.call(command)
 
