@@ -79,13 +79,10 @@ void toggle_highlight(int test_column, int test_row, int first_column, int last_
   const std::uint8_t background = cell_attribute(read_cell(test_column, test_row)) & 0x70;
   const std::uint8_t new_background =
       background == colour(COLOUR_BAR_NORMAL) ? colour(COLOUR_BAR_SELECTED) : colour(COLOUR_BAR_NORMAL);
-  // One pass over the cells: a bar moves on every key.
-  TextMemory& memory = text_memory();
-  const int first = std::max(row * SCREEN_COLUMNS + first_column, 0);
-  const int end = std::min(row * SCREEN_COLUMNS + last_column + 1, SCREEN_CELLS);
-  for (int index = first; index < end; ++index) {
-    std::uint16_t& cell = memory[static_cast<std::size_t>(index)];
-    cell = make_cell(cell_character(cell), static_cast<std::uint8_t>((cell_attribute(cell) & 0x0F) | new_background));
+  for (int column = first_column; column <= last_column; ++column) {
+    const std::uint16_t cell = read_cell(column, row);
+    write_cell(column, row, cell_character(cell),
+               static_cast<std::uint8_t>((cell_attribute(cell) & 0x0F) | new_background));
   }
 }
 

@@ -107,12 +107,16 @@ struct Temporary {
   Handle file{INVALID_HANDLE_VALUE};
 };
 
+// A temporary file is named after the process that writes it, and a number.
+constexpr std::string_view TEMPORARY_PREFIX = ".keytune-";
+
 std::optional<Temporary> create_temporary() {
   static unsigned serial = 0;
   constexpr int TRIES = 100;
   for (int attempt = 0; attempt < TRIES; ++attempt) {
     Temporary temporary;
-    temporary.name = L".keytune-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++serial);
+    temporary.name =
+        wide(std::string(TEMPORARY_PREFIX) + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial));
     temporary.file = Handle(
         CreateFileW(temporary.name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (temporary.file.valid()) return temporary;
@@ -125,16 +129,12 @@ std::optional<Temporary> create_temporary() {
 // The number of the process that writes a temporary file, from its name;
 // none for any other name.
 std::optional<DWORD> writer_of(std::string_view name) {
-  constexpr std::string_view PREFIX = ".keytune-";
-  if (!name.starts_with(PREFIX)) return std::nullopt;
-  name.remove_prefix(PREFIX.size());
+  if (!name.starts_with(TEMPORARY_PREFIX)) return std::nullopt;
+  name.remove_prefix(TEMPORARY_PREFIX.size());
   const std::size_t dash = name.find('-');
-  const auto is_number = [](std::string_view digits) {
-    return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
-  };
-  if (dash == std::string_view::npos || !is_number(name.substr(0, dash)) || !is_number(name.substr(dash + 1))) {
-    return std::nullopt;
-  }
+  if (dash == std::string_view::npos) return std::nullopt;
+  const std::string_view serial = name.substr(dash + 1);
+  if (serial.empty() || !std::ranges::all_of(serial, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
   DWORD process_id = 0;
   const auto [end, error] = std::from_chars(name.data(), name.data() + dash, process_id);
   if (error != std::errc{} || end != name.data() + dash) return std::nullopt;
